@@ -1,0 +1,1 @@
+// Tendrik screens.

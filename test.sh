@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds everything under AddressSanitizer and UndefinedBehaviorSanitizer and runs
+# the whole test suite headless. Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps
+# A PDF printer as the default, so printing is tested for real.
+if [ -x scripts/start-printer ]; then scripts/start-printer; fi
+export QT_QPA_PLATFORM=offscreen
+cmake --preset test >/dev/null
+cmake --build --preset test
+ctest --preset test
