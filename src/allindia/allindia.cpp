@@ -1,1 +1,7 @@
-// Tendrik screens.
+#include "allindia/tendrik.h"
+
+namespace allindia {
+
+void registerTendrik(forms::Program&) {}
+
+}  // namespace allindia

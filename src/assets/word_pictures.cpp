@@ -2,6 +2,13 @@
 
 namespace assets {
 
-const WordPicture* findWordPicture(std::string_view) { return nullptr; }
+const WordPicture* findWordPicture(std::string_view key) {
+    for (auto table : {cardWordPictures(), allIndiaWordPictures()}) {
+        for (const WordPicture& w : table) {
+            if (w.key == key) return &w;
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace assets

@@ -3,6 +3,7 @@
 // in Hindi. The front end paints them; the English meaning is what a screen
 // reader says for them.
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace assets {
@@ -16,7 +17,11 @@ struct WordPicture {
     double pointSize;          // largest size; the painter shrinks it to fit
 };
 
-// The entry for a key, or nullptr when the key names no word picture.
+// The tables, one per part of the system, each in its own file.
+std::span<const WordPicture> cardWordPictures();
+std::span<const WordPicture> allIndiaWordPictures();
+
+// The entry for a key in any table, or nullptr when the key names no word picture.
 const WordPicture* findWordPicture(std::string_view key);
 
 }  // namespace assets

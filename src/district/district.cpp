@@ -1,1 +1,7 @@
-// Palvera screens.
+#include "district/palvera.h"
+
+namespace district {
+
+void registerPalvera(forms::Program&) {}
+
+}  // namespace district

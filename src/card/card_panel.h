@@ -1,0 +1,40 @@
+#pragma once
+// The card panel: the soil health card as a screen carries it, with the fields of
+// the soil sample record, the soil type box, the captions, the result pictures,
+// its three buttons and the working panels beside it. Any screen can carry one.
+#include <string>
+
+#include "forms/screen.h"
+
+namespace card {
+
+struct CropTable;
+
+// The district edition's six crop rows (and the variant of the Sundargarh-II
+// panel, whose rice floor is 40 instead of 30).
+const CropTable& districtCropTable();
+const CropTable& districtCropTableRiceFloor40();
+
+struct CardPanelOptions {
+    const CropTable* crops = nullptr;  // nullptr: the district edition's rows
+    bool cultivars = true;             // false: crop captions without cultivar
+    std::string parent;                // container of the card panel; "" for the screen
+    int left = 0, top = 0;             // place of Picture4(5) within its container
+};
+
+// What the card's "BACK" does besides clearing the card.
+struct CardReset {
+    bool toSelectionPanel = true;   // hide Picture4(5), show Picture1(0)
+    std::string farmerList;         // list whose text becomes "SELECT"; "" for none
+    std::string switchTo;           // screen to switch to at the end; "" for none
+};
+
+// Adds Picture4(5) and everything on it and beside it, at design state, and
+// installs "GENERATE SOIL HEALTH CARD" and the card's "BACK".
+void addCardPanel(forms::Screen& screen, const CardPanelOptions& options, const CardReset& reset);
+
+// The part of a card screen's Load that hides the card's results: crop captions,
+// Picture10(0) and Picture10(51) to Picture10(69), "BACK" and "PRINT SOIL HEALTH CARD".
+void hideCardResults(forms::Screen& screen);
+
+}  // namespace card
