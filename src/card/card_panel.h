@@ -20,6 +20,9 @@ struct CardPanelOptions {
     bool cultivars = true;             // false: crop captions without cultivar
     std::string parent;                // container of the card panel; "" for the screen
     int left = 0, top = 0;             // place of Picture4(5) within its container
+    bool cropCaptions = true;          // false: no Label8 (the fertilizer table names the crops)
+    bool workingPanels = true;         // false: the screen has Picture2, Picture3, Picture5 and
+                                       // Text3 of its own, which the card rules then use
 };
 
 // What the card's "BACK" does besides clearing the card.
@@ -30,7 +33,8 @@ struct CardReset {
 };
 
 // Adds Picture4(5) and everything on it and beside it, at design state, and
-// installs "GENERATE SOIL HEALTH CARD" and the card's "BACK".
+// installs "GENERATE SOIL HEALTH CARD" and the card's "BACK". The crop table must
+// outlive the screen (the edition tables are static).
 void addCardPanel(forms::Screen& screen, const CardPanelOptions& options, const CardReset& reset);
 
 // The part of a card screen's Load that hides the card's results: crop captions,

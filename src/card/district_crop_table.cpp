@@ -1,0 +1,81 @@
+// The district edition's six crop rows, with the cultivars Odisha's farmers grow.
+#include "card/card_ids.h"
+#include "card/card_panel.h"
+#include "card/crop_table.h"
+#include "forms/numbers.h"
+
+namespace card {
+
+namespace {
+
+struct RowData {
+    const char* crop;
+    const char* cultivar;
+    const char* yieldRange;
+    double targetYield;
+    Coefficients coefficients;
+    bool manureCredit;
+    std::optional<NCap> nCap;
+    NFloor nFloor;
+    Npk referenceDose;
+    std::optional<double> mopCap;
+    int firstDoseSlot;
+};
+
+// Line r of the card's fertilizer table shows its combinations in Label7(21 + 3r)
+// onwards and Label7(39 + 3r) onwards.
+CropRow cropRow(int r, const RowData& d) {
+    const std::string crop = d.crop;
+    return CropRow{
+        crop,
+        crop + " (" + d.cultivar + ")",
+        crop,
+        d.yieldRange,
+        d.targetYield,
+        d.coefficients,
+        d.manureCredit,
+        d.nCap,
+        d.nFloor,
+        d.referenceDose,
+        d.mopCap,
+        {label6(d.firstDoseSlot), label6(d.firstDoseSlot + 1), label6(d.firstDoseSlot + 2)},
+        std::nullopt,
+        {label7(21 + 3 * r), label7(22 + 3 * r), label7(23 + 3 * r)},
+        {label7(39 + 3 * r), label7(40 + 3 * r), label7(41 + 3 * r)},
+    };
+}
+
+CropTable districtTable(double riceFloor) {
+    const std::string riceFloorText = forms::numberText(riceFloor);
+    const RowData rows[6] = {
+        {"RICE", "LALAT", "40-60", 50, {8.4, 1.4, 5, 3.1, 6.6, 1.5}, false, std::nullopt,
+         {riceFloor, riceFloorText}, {100, 60, 40}, std::nullopt, 25},
+        {"BLACKGRAM", "PU-31", "6-10", 10, {14, 0.52, 8.1, 0.65, 10.2, 0.44}, false, NCap{30, "25"},
+         {20, "20", FloorTest::Below}, {25, 60, 40}, std::nullopt, 19},
+        {"BRINJAL", "UTKAL TARINI", "225-250", 200, {1, 0.3, 0.7, 1.6, 4.7, 2.07}, false, std::nullopt,
+         {30, "30"}, {110, 70, 40}, 250, 31},
+        {"GROUNDNUT", "SMRUTI", "20-25", 25, {4.5, 0.4, 4.1, 1.5, 2.5, 0.3}, false, NCap{25, "25"},
+         {20, "20"}, {25, 60, 40}, std::nullopt, 37},
+        {"SESAMUM", "UMA", "8-12", 10, {13.4, 0.5, 12.3, 3.1, 12.4, 1.4}, true, std::nullopt,
+         {30, "30"}, {100, 60, 40}, std::nullopt, 43},
+        {"MUSTARD", "PARBATI", "8-12", 10, {3.73, 0.18, 5, 2.5, 3.8, 0.17}, true, NCap{25, "25"},
+         {20, "20"}, {25, 60, 40}, std::nullopt, 49},
+    };
+    CropTable table{{cropRow(0, rows[0]), cropRow(1, rows[1]), cropRow(2, rows[2]), cropRow(3, rows[3]),
+                     cropRow(4, rows[4]), cropRow(5, rows[5])}};
+    return table;
+}
+
+}  // namespace
+
+const CropTable& districtCropTable() {
+    static const CropTable table = districtTable(30);
+    return table;
+}
+
+const CropTable& districtCropTableRiceFloor40() {
+    static const CropTable table = districtTable(40);
+    return table;
+}
+
+}  // namespace card
