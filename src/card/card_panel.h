@@ -4,11 +4,10 @@
 // its three buttons and the working panels beside it. Any screen can carry one.
 #include <string>
 
+#include "card/crop_table.h"
 #include "forms/screen.h"
 
 namespace card {
-
-struct CropTable;
 
 // The district edition's six crop rows (and the variant of the Sundargarh-II
 // panel, whose rice floor is 40 instead of 30).
