@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "assets/word_pictures.h"
 #include "card/result_pictures.h"
 #include "card_fixture.h"
 
@@ -236,4 +237,12 @@ TEST(ResultPictures, GroupsCoverEveryPictureButTheContainersOnce) {
     for (const card::PictureRange& g : card::resultPictureGroups())
         for (int i = g.first; i <= g.last; ++i) ++seen[static_cast<std::size_t>(i)];
     for (int i = 0; i <= 94; ++i) EXPECT_EQ(seen[static_cast<std::size_t>(i)], (i == 0 || i == 65 || i == 66 || i == 69) ? 0 : 1) << i;
+}
+
+TEST_F(CardTest, EveryWordPictureOfTheCardIsDrawn) {
+    open();
+    for (const forms::Control& c : screen().controls()) {
+        if (c.art.rfind("word/", 0) != 0) continue;
+        EXPECT_NE(assets::findWordPicture(c.art), nullptr) << c.id() << " " << c.art;
+    }
 }
