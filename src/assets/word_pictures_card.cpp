@@ -84,7 +84,7 @@ constexpr WordPicture kCardWords[] = {
 
     // The International Year of Soils panel (105 x 97 px) and the caption of
     // the soil colour box at the foot of the green cover (81 x 25 px).
-    {"word/iys-2015", "अंतर्राष्ट्रीय मृदा वर्ष 2015", "International Year of Soils 2015", 0x4E342E, 0xFFF8E1, 11.0},
+    {"word/iys-2015", "अंतर्राष्ट्रीय मृदा वर्ष 2015", "International Year of Soils 2015", 0x4E342E, 0xFFF8E1, 15.0},
     {"word/soil-colour", "मिट्टी का रंग", "soil colour", kWhite, kCoverGreen, 9.0},
 };
 
