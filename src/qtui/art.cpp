@@ -1,0 +1,100 @@
+#include "qtui/art.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFont>
+#include <QFontMetrics>
+#include <QHash>
+#include <QPainter>
+#include <QPointer>
+#include <QSvgRenderer>
+#include <QtGlobal>
+#include <cmath>
+
+#include "assets/word_pictures.h"
+
+namespace qtui {
+
+namespace {
+
+QString fromView(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QColor rgb(std::uint32_t value) { return QColor::fromRgb((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF); }
+
+// Parsed drawings, one per key, kept for the life of the application (a key
+// that has no drawing is remembered too, so it is looked for once).
+class DrawingCache : public QObject {
+public:
+    explicit DrawingCache(QObject* parent) : QObject(parent) {}
+
+    QSvgRenderer* renderer(const std::string& key) {
+        QString k = QString::fromStdString(key);
+        auto found = renderers_.constFind(k);
+        if (found != renderers_.constEnd()) return found.value();
+        QSvgRenderer* renderer = nullptr;
+        QString path = QStringLiteral(":/art/") + k + QStringLiteral(".svg");
+        if (!key.empty() && QFile::exists(path)) {
+            renderer = new QSvgRenderer(path, this);
+            if (!renderer->isValid()) {
+                delete renderer;
+                renderer = nullptr;
+            }
+        }
+#ifndef NDEBUG
+        if (!renderer && !key.empty()) qWarning("No artwork for the picture key \"%s\"", key.c_str());
+#endif
+        renderers_.insert(k, renderer);
+        return renderer;
+    }
+
+    static DrawingCache& instance() {
+        static QPointer<DrawingCache> cache;
+        if (!cache) cache = new DrawingCache(QCoreApplication::instance());
+        return *cache;
+    }
+
+private:
+    QHash<QString, QSvgRenderer*> renderers_;
+};
+
+// The largest size not above the picture's own at which the words fit the area,
+// wrapped at blanks when the picture is tall enough for more than one line.
+QFont fittingFont(const QString& text, const QRect& area, double pointSize) {
+    QFont font(QStringLiteral("Noto Sans Devanagari"));
+    int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    QRect inner = area.adjusted(1, 1, -1, -1);
+    for (int pixels = static_cast<int>(std::lround(pointSize * 96.0 / 72.0)); pixels > 5; --pixels) {
+        font.setPixelSize(pixels);
+        QRect needed = QFontMetrics(font).boundingRect(inner, flags, text);
+        if (needed.width() <= inner.width() && needed.height() <= inner.height()) return font;
+    }
+    font.setPixelSize(5);
+    return font;
+}
+
+void paintWords(QPainter& painter, const QRect& area, const assets::WordPicture& word) {
+    painter.fillRect(area, rgb(word.back));
+    QString text = fromView(word.hindi);
+    painter.setFont(fittingFont(text, area, word.pointSize));
+    painter.setPen(rgb(word.fore));
+    painter.drawText(area.adjusted(1, 1, -1, -1), Qt::AlignCenter | Qt::TextWordWrap, text);
+}
+
+}  // namespace
+
+ArtKind artKind(const std::string& key) {
+    if (assets::findWordPicture(key)) return ArtKind::WordPicture;
+    if (DrawingCache::instance().renderer(key)) return ArtKind::Drawing;
+    return ArtKind::Missing;
+}
+
+void paintArt(QPainter& painter, const QRect& area, const std::string& key, const QColor& ground) {
+    if (const assets::WordPicture* word = assets::findWordPicture(key)) {
+        paintWords(painter, area, *word);
+        return;
+    }
+    painter.fillRect(area, ground);
+    if (QSvgRenderer* drawing = DrawingCache::instance().renderer(key)) drawing->render(&painter, QRectF(area));
+}
+
+}  // namespace qtui

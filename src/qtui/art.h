@@ -1,0 +1,21 @@
+#pragma once
+// Paints the artwork a picture control names: a word picture from the table of
+// word pictures, or else the drawing ":/art/<key>.svg". A key that names neither
+// paints the control's back colour alone.
+#include <QColor>
+#include <QRect>
+#include <string>
+
+class QPainter;
+
+namespace qtui {
+
+enum class ArtKind { WordPicture, Drawing, Missing };
+
+ArtKind artKind(const std::string& key);
+
+// Fills `area` with the artwork of `key`; `ground` is painted first, and alone
+// when the key has no artwork.
+void paintArt(QPainter& painter, const QRect& area, const std::string& key, const QColor& ground);
+
+}  // namespace qtui

@@ -1,0 +1,181 @@
+#include "qtui/control_widgets.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include "qtui/art.h"
+#include "qtui/fonts.h"
+#include "qtui/names.h"
+
+namespace qtui {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+QColor colourOf(const forms::Rgb& c) { return QColor(c.r, c.g, c.b); }
+
+Qt::Alignment alignmentOf(forms::Align align) {
+    switch (align) {
+    case forms::Align::Center: return Qt::AlignHCenter;
+    case forms::Align::Right: return Qt::AlignRight;
+    case forms::Align::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
+void setColours(QWidget* widget, const forms::Style& style, QPalette::ColorRole ground, QPalette::ColorRole ink) {
+    QPalette palette = widget->palette();
+    if (style.back) palette.setColor(ground, colourOf(*style.back));
+    if (style.fore) palette.setColor(ink, colourOf(*style.fore));
+    widget->setPalette(palette);
+}
+
+QWidget* newLabel(const forms::Control& control, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(alignmentOf(control.style.align) | Qt::AlignTop);
+    // A label without a back colour lets its container show through.
+    label->setAutoFillBackground(control.style.back.has_value());
+    setColours(label, control.style, QPalette::Window, QPalette::WindowText);
+    if (control.style.border) label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    return label;
+}
+
+QWidget* newTextBox(const forms::Control& control, QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setAlignment(alignmentOf(control.style.align) | Qt::AlignVCenter);
+    setColours(box, control.style, QPalette::Base, QPalette::Text);
+    return box;
+}
+
+QWidget* newList(const forms::Control& control, QWidget* parent) {
+    auto* list = new QComboBox(parent);
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setCompleter(nullptr);
+    // Enter on a text that matches an item case-blind would otherwise replace
+    // the typed text by the item's.
+    list->setDuplicatesEnabled(true);
+    list->setMaxVisibleItems(12);
+    setColours(list, control.style, QPalette::Base, QPalette::Text);
+    return list;
+}
+
+QWidget* newPicture(const forms::Control& control, QWidget* parent) {
+    auto* picture = new PictureBox(parent);
+    QColor ground = control.style.back ? colourOf(*control.style.back) : picture->palette().color(QPalette::Window);
+    picture->setArt(control.art, ground);
+    if (control.style.border) picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return picture;
+}
+
+QWidget* newButton(const forms::Control&, QWidget* parent) {
+    auto* button = new CaptionButton(parent);
+    // Enter on a focused button presses it, as Space does.
+    button->setAutoDefault(true);
+    return button;
+}
+
+Qt::FocusPolicy focusPolicyOf(const forms::Control& control) {
+    if (control.kind == forms::Kind::Label || control.kind == forms::Kind::Picture) return Qt::NoFocus;
+    // Out of the tab order, but the mouse still puts the focus there.
+    return control.tabStop ? Qt::StrongFocus : Qt::ClickFocus;
+}
+
+}  // namespace
+
+PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {}
+
+void PictureBox::setArt(const std::string& key, const QColor& ground) {
+    art_ = key;
+    ground_ = ground;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        paintArt(painter, rect(), art_, ground_);
+    }
+    QFrame::paintEvent(event);
+}
+
+CaptionButton::CaptionButton(QWidget* parent) : QPushButton(parent) {}
+
+void CaptionButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    QString caption = option.text;
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).adjusted(1, 0, -1, 0);
+    if (isDown()) {
+        area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                       style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    }
+    painter.drawItemText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(), isEnabled(),
+                         caption, QPalette::ButtonText);
+}
+
+QWidget* createWidget(const forms::Control& control, QWidget* parent) {
+    QWidget* widget = nullptr;
+    switch (control.kind) {
+    case forms::Kind::Button: widget = newButton(control, parent); break;
+    case forms::Kind::TextBox: widget = newTextBox(control, parent); break;
+    case forms::Kind::Label: widget = newLabel(control, parent); break;
+    case forms::Kind::Picture: widget = newPicture(control, parent); break;
+    case forms::Kind::ComboBox: widget = newList(control, parent); break;
+    }
+    widget->setObjectName(objectNameFor(control.id()));
+    widget->setFont(fontFor(control.style));
+    widget->setGeometry(control.left / kTwipsPerPixel, control.top / kTwipsPerPixel, control.width / kTwipsPerPixel,
+                        control.height / kTwipsPerPixel);
+    widget->setFocusPolicy(focusPolicyOf(control));
+    applyControl(widget, control);
+    return widget;
+}
+
+void applyControl(QWidget* widget, const forms::Control& control) {
+    QString text = QString::fromStdString(control.text);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        if (button->text() != text) button->setText(text);
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (label->text() != text) label->setText(text);
+    } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+        if (box->text() != text) box->setText(text);
+    } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
+        QSignalBlocker quiet(list);
+        QStringList items;
+        for (const std::string& item : control.items) items << QString::fromStdString(item);
+        QStringList shown;
+        for (int i = 0; i < list->count(); ++i) shown << list->itemText(i);
+        if (shown != items) {
+            list->clear();
+            list->addItems(items);
+        }
+        if (list->currentText() != text) list->setEditText(text);
+    }
+    if (widget->isEnabled() != control.enabled) widget->setEnabled(control.enabled);
+    QString name = accessibleNameFor(control);
+    if (widget->accessibleName() != name) widget->setAccessibleName(name);
+}
+
+QString widgetText(const QWidget* widget) {
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
+    if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
+    if (auto* box = qobject_cast<const QLineEdit*>(widget)) return box->text();
+    if (auto* list = qobject_cast<const QComboBox*>(widget)) return list->currentText();
+    return {};
+}
+
+}  // namespace qtui

@@ -1,0 +1,62 @@
+#pragma once
+// The window of one screen. One class renders every screen of both programs:
+// a widget per control, placed at twips / 15 pixels, kept in step with the
+// model both ways. The model decides; the window only shows and reports.
+#include <QWidget>
+#include <map>
+#include <string>
+
+#include "forms/screen.h"
+
+namespace qtui {
+
+class ScreenWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ScreenWindow(forms::Screen& screen, QWidget* parent = nullptr);
+
+    // The screen behind the window, or nullptr once it has been unloaded.
+    forms::Screen* screen() const { return retired_ ? nullptr : &screen_; }
+    const std::string& screenId() const { return screenId_; }
+
+    QWidget* widget(const std::string& controlId) const;
+    template <class W>
+    W* widgetAs(const std::string& controlId) const { return qobject_cast<W*>(widget(controlId)); }
+
+    // The model changed a control; its widget follows.
+    void controlChanged(const forms::Control& control);
+    // The model moved the focus; a control that is not visible never takes it.
+    void focusMoved(const forms::Control& control);
+
+    // The screen was unloaded: from now on the window reports nothing and never
+    // touches the screen again (it may already be gone).
+    void retire();
+    bool retired() const { return retired_; }
+
+signals:
+    // The user closed the window (not the program hiding it).
+    void closedByUser(qtui::ScreenWindow* window);
+    // The window has been painted for the first time.
+    void firstPainted(qtui::ScreenWindow* window);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void placeWindow();
+    void buildWidgets();
+    void wire(const forms::Control& control, QWidget* widget);
+    void orderStacking();
+    void orderTabs();
+    void clicked(const std::string& id);
+    void typed(const std::string& id, const QString& text);
+
+    forms::Screen& screen_;
+    std::string screenId_;
+    std::map<std::string, QWidget*> widgets_;
+    bool retired_ = false;
+    bool painted_ = false;
+};
+
+}  // namespace qtui

@@ -1,0 +1,118 @@
+#include "qt_harness.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPixmap>
+
+#include "qtui/control_widgets.h"
+
+namespace qtharness {
+
+std::filesystem::path screenshotDir() {
+    std::filesystem::path dir(SHC_SCREENSHOT_DIR);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+QtHarness::QtHarness(const qtui::RegisterScreens& registerScreens, Printing printing)
+    : session_(registerScreens, printing == Printing::Recorded ? &recordingPrinter_ : nullptr) {
+    session_.messages().setAutoAccept(true);
+    session_.frontEnd().setQuitAction([this] { quitRequested_ = true; });
+    if (printing == Printing::ToPdf) {
+        pdfPath_ = screenshotDir() / "print.pdf";
+        session_.qtPrinter().setOutputFile(QString::fromStdString(pdfPath_.string()));
+    }
+}
+
+QtHarness::~QtHarness() {
+    session_.frontEnd().detach();
+    settle();
+}
+
+void QtHarness::start(const std::string& screenId) {
+    program().start(screenId);
+    settle();
+}
+
+QWidget* QtHarness::widget(const std::string& controlId) {
+    qtui::ScreenWindow* w = window();
+    return w ? w->widget(controlId) : nullptr;
+}
+
+std::string QtHarness::widgetText(const std::string& controlId) {
+    QWidget* w = widget(controlId);
+    return w ? qtui::widgetText(w).toStdString() : std::string();
+}
+
+bool QtHarness::click(const std::string& controlId) {
+    auto* button = widgetAs<QAbstractButton>(controlId);
+    if (!button) return false;
+    button->click();
+    settle();
+    return true;
+}
+
+bool QtHarness::type(const std::string& controlId, const std::string& text) {
+    QLineEdit* box = widgetAs<QLineEdit>(controlId);
+    if (!box) {
+        if (auto* list = widgetAs<QComboBox>(controlId)) box = list->lineEdit();
+    }
+    if (!box) return false;
+    // insert() is an edit as the user makes it: it reports textEdited.
+    box->selectAll();
+    if (text.empty()) {
+        box->del();
+    } else {
+        box->insert(QString::fromStdString(text));
+    }
+    settle();
+    return true;
+}
+
+bool QtHarness::pick(const std::string& controlId, int itemIndex) {
+    auto* list = widgetAs<QComboBox>(controlId);
+    if (!list || itemIndex < 0 || itemIndex >= list->count()) return false;
+    // What QComboBox does when the user chooses an item from its drop-down.
+    list->setCurrentIndex(itemIndex);
+    emit list->activated(itemIndex);
+    emit list->textActivated(list->itemText(itemIndex));
+    settle();
+    return true;
+}
+
+void QtHarness::pressEnter() {
+    qtui::ScreenWindow* w = window();
+    QWidget* target = w && w->focusWidget() ? w->focusWidget() : QApplication::focusWidget();
+    if (!target) return;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+    settle();
+}
+
+void QtHarness::closeWindow() {
+    if (qtui::ScreenWindow* w = window()) w->close();
+    settle();
+}
+
+void QtHarness::settle() {
+    for (int round = 0; round < 3; ++round) {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+std::filesystem::path QtHarness::screenshot(const std::string& name) {
+    qtui::ScreenWindow* w = window();
+    if (!w) return {};
+    settle();
+    std::filesystem::path file = screenshotDir() / (name + ".png");
+    w->grab().save(QString::fromStdString(file.string()), "PNG");
+    return file;
+}
+
+}  // namespace qtharness
