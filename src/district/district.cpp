@@ -1,7 +1,0 @@
-#include "district/palvera.h"
-
-namespace district {
-
-void registerPalvera(forms::Program&) {}
-
-}  // namespace district

@@ -1,0 +1,94 @@
+#include "district/district_menu_design.h"
+
+#include "card/card_panel.h"
+#include "district/district_buttons.h"
+#include "district/district_menu.h"
+
+namespace district {
+
+namespace {
+
+using forms::Kind;
+using forms::noIndex;
+
+constexpr int menuWidth = 14550, menuHeight = 10785;
+
+// 51 blanks move the words towards the middle of the strip.
+const std::string headingCaption = std::string(51, ' ') + "CLICK ON THE DISTRICT / Almet  NAME";
+
+const std::vector<forms::Design> menuDesign = {
+    {Kind::Picture, "Picture1", 2, "", 0, 0, menuWidth, menuHeight},
+    {Kind::Label, "Label1", noIndex, "Picture1(2)", 0, 0, menuWidth, 600, headingCaption.c_str()},
+};
+
+// Stored samples of Sundargarh-II drawn as maps of four micronutrients; they stay out of sight.
+const std::vector<forms::Design> micronutrientMaps = {
+    {Kind::Picture, "Picture6", noIndex, "Picture1(2)", 10200, 6600, 3600, 2250},
+    {Kind::Picture, "Picture7", noIndex, "Picture1(2)", 10200, 6600, 3600, 2250},
+    {Kind::Picture, "Picture8", noIndex, "Picture1(2)", 10200, 6600, 3600, 2250},
+    {Kind::Picture, "Picture9", noIndex, "Picture1(2)", 10200, 6600, 3600, 2250},
+    {Kind::Button, "Command40", noIndex, "Picture1(2)", 9000, 6600, 1080, 375, "ZINC"},
+    {Kind::Button, "Command41", noIndex, "Picture1(2)", 9000, 7035, 1080, 375, "IRON"},
+    {Kind::Button, "Command42", noIndex, "Picture1(2)", 9000, 7470, 1080, 375, "MANGANESE"},
+    {Kind::Button, "Command43", noIndex, "Picture1(2)", 9000, 7905, 1080, 375, "COPPER"},
+    {Kind::Button, "Command44", noIndex, "Picture1(2)", 9000, 8340, 1080, 375, "BACK"},
+};
+
+const char* const micronutrientNames[] = {"Zinc", "Iron", "Manganese", "Copper"};
+
+const std::vector<forms::Design> selectionDesign = {
+    {Kind::Picture, "Picture1", 0, "", 0, 0, menuWidth, menuHeight},
+    {Kind::Label, "Label2", noIndex, "Picture1(0)", 3600, 2400, 7200, 480, "SELECT THE VILLAGE / FARMER"},
+    {Kind::ComboBox, "Combo1", noIndex, "Picture1(0)", 3600, 3240, 4800, 315, "SELECT"},
+    {Kind::Button, "Command13", noIndex, "Picture1(0)", 8760, 3180, 1455, 435, "SUBMIT"},
+    {Kind::Button, "Command8", noIndex, "Picture1(0)", 3600, 4320, 1455, 435, "BACK"},
+};
+
+forms::Design buttonRow(const DistrictButton& b) {
+    return {Kind::Button, b.name, noIndex, "Picture1(2)", b.left, b.top, b.width, b.height, b.caption};
+}
+
+}  // namespace
+
+const std::vector<std::string> micronutrientMapControls = {"Picture6",  "Picture7",  "Picture8",  "Picture9", "Command40",
+                                                           "Command41", "Command42", "Command43", "Command44"};
+
+void addDistrictMenuPanel(forms::Screen& screen) {
+    screen.add(menuDesign);
+    forms::Control& map = *screen.control(menuPanel);
+    map.art = "district/odisha-map";
+    map.accessibleName = "Outline map of Odisha's thirty districts";
+    map.style.back = forms::Rgb{255, 255, 255};
+
+    forms::Control& heading = *screen.control("Label1");
+    heading.style.font = "Palatino Linotype";
+    heading.style.pointSize = 18;
+    heading.style.bold = true;
+    heading.style.back = forms::Rgb{192, 255, 255};
+
+    for (const DistrictButton& b : districtButtons()) screen.add(buttonRow(b)).style.bold = true;
+    forms::Control& roles = screen.add(buttonRow(nutrientRolesButton()));
+    roles.style.bold = true;
+    roles.style.pointSize = 9.75;
+
+    screen.add(micronutrientMaps);
+    for (int i = 0; i < 4; ++i)
+        screen.control(micronutrientMapControls[static_cast<std::size_t>(i)])->accessibleName =
+            std::string(micronutrientNames[i]) + " status map of Sundargarh-II";
+}
+
+void addSundargarhPanel(forms::Screen& screen) {
+    screen.add(selectionDesign);
+    forms::Control& prompt = *screen.control("Label2");
+    prompt.style.pointSize = 12;
+    prompt.style.bold = true;
+    screen.control(selectionPanel)->style.back = forms::Rgb{255, 255, 192};
+
+    card::CardPanelOptions options;
+    options.crops = &card::districtCropTableRiceFloor40();
+    card::CardReset reset;
+    reset.farmerList = "Combo1";
+    card::addCardPanel(screen, options, reset);
+}
+
+}  // namespace district

@@ -1,0 +1,17 @@
+#pragma once
+// The controls of Form1: the district menu with its map and buttons, and the
+// Sundargarh-II selection and card panels.
+#include <string>
+#include <vector>
+
+#include "forms/screen.h"
+
+namespace district {
+
+// The micronutrient maps on the menu and their buttons: the Load hides them and nothing shows them again.
+extern const std::vector<std::string> micronutrientMapControls;
+
+void addDistrictMenuPanel(forms::Screen& screen);
+void addSundargarhPanel(forms::Screen& screen);
+
+}  // namespace district
