@@ -1,5 +1,7 @@
 # Writes a C++ source that holds every given file as a string, keyed by its path
 # below ROOT, so the programs read their data without touching the disk.
+file(GLOB_RECURSE FILES ${ROOT}/*.csv)
+list(SORT FILES)
 set(body "// Generated at build time from the district data files.\n#include <map>\n#include <string>\n#include <string_view>\nnamespace district {\nconst std::map<std::string, std::string_view>& embeddedDataFiles() {\n  static const std::map<std::string, std::string_view> files = {\n")
 foreach(f ${FILES})
   file(RELATIVE_PATH rel ${ROOT} ${f})
