@@ -1,0 +1,117 @@
+#include "district/angul_screen.h"
+
+#include <utility>
+
+#include "district/cascade_layout.h"
+#include "district/cascade_screen.h"
+
+namespace district {
+
+using namespace cascade;
+using forms::Kind;
+using forms::noIndex;
+
+namespace {
+
+const std::vector<std::string> villageLists = ids("Combo1", 1, 5);
+const std::vector<std::string> farmerLists = ids("Combo1", 6, 14);
+
+const std::vector<FarmerSubmit> farmerSubmits = {
+    {"Command4", "Combo1(6)"},   {"Command5", "Combo1(7)"},   {"Command6", "Combo1(8)"},
+    {"Command7", "Combo1(9)"},   {"Command9", "Combo1(10)"},  {"Command10", "Combo1(11)"},
+    {"Command11", "Combo1(12)"}, {"Command12", "Combo1(13)"}, {"Command13", "Combo1(14)"},
+};
+
+// The map viewer's twelve map buttons, in the order of their maps Picture6(0) to Picture6(11).
+const std::pair<const char*, const char*> mapButtons[] = {
+    {"Command24", "pH"},       {"Command25", "EC"},         {"Command26", "ORGANIC CARBON"},
+    {"Command27", "NITROGEN"}, {"Command28", "PHOSPHORUS"}, {"Command29", "POTASSIUM"},
+    {"Command30", "SULPHUR"},  {"Command31", "ZINC"},       {"Command32", "IRON"},
+    {"Command33", "BORON"},    {"Command34", "MANGNESE"},   {"Command35", "COPPER"},
+};
+
+std::vector<forms::Design> design() {
+    const char* p = selectionPanel;
+    // The maps come first, so a shown map lies in front of everything it covers;
+    // their "BACK" lies on the window below them.
+    std::vector<forms::Design> rows = run(Kind::Picture, "Picture6", 0, 11, "", {0, 0, 12015, 9255}, "");
+    rows.push_back(at(Kind::Button, "Command22", noIndex, "", {480, 9360, 1935, 495}, "BACK"));
+    append(rows, selectionPanelRows());
+    append(rows, {
+                     at(Kind::ComboBox, "Combo1", 0, p, listPlace, "SELECT BLOCK"),
+                     at(Kind::Button, "Command2", noIndex, p, submitPlace, "SUBMIT"),
+                     at(Kind::Button, "Command1", noIndex, p, backPlace, "BACK"),
+                 });
+    append(rows, run(Kind::ComboBox, "Combo1", 1, 5, p, listPlace, "SELECT VILLAGE"));
+    rows.push_back(at(Kind::Button, "Command3", noIndex, p, submitPlace, "SUBMIT"));
+    rows.push_back(at(Kind::Button, "Command8", noIndex, p, backPlace, "BACK"));
+    append(rows, run(Kind::ComboBox, "Combo1", 6, 14, p, listPlace, "SELECT FARMER"));
+    for (const FarmerSubmit& submit : farmerSubmits) {
+        rows.push_back(at(Kind::Button, submit.button.c_str(), noIndex, p, submitPlace, "SUBMIT"));
+    }
+    rows.push_back(at(Kind::Button, "Command14", noIndex, p, backPlace, "BACK"));
+    rows.push_back(at(Kind::Button, "Command23", noIndex, p, mapOpenPlace, "CLICK HERE FOR FERTILITY STATUS MAPS"));
+    int n = 0;
+    for (const auto& [name, caption] : mapButtons) {
+        rows.push_back(at(Kind::Button, name, noIndex, p, mapButtonPlace(n++), caption));
+    }
+    rows.push_back(at(Kind::Button, "Command36", noIndex, p, mapButtonPlace(n), "BACK"));
+    return rows;
+}
+
+}  // namespace
+
+const LevelTable& angulLevelTable() {
+    static const LevelTable table = {
+        .routes =
+            {
+                {"Combo1(0)", "ANGUL", "Combo1(1)"},
+                {"Combo1(0)", "ATHAMALLIK", "Combo1(2)"},
+                {"Combo1(0)", "BANARPAL", "Combo1(3)"},
+                {"Combo1(0)", "KISHORENAGAR", "Combo1(4)"},
+                {"Combo1(0)", "CHHENDIPADA", "Combo1(5)"},
+                {"Combo1(1)", "RANTALEI", "Combo1(6)", "Command4"},
+                {"Combo1(1)", "HARIBARENI", "Combo1(7)", "Command5"},
+                {"Combo1(1)", "KARADABRENI", "Combo1(8)", "Command6"},
+                {"Combo1(1)", "BARAGAUNIA", "Combo1(9)", "Command7"},
+                {"Combo1(2)", "BERHAM", "Combo1(10)", "Command9"},
+                {"Combo1(3)", "KULEI", "Combo1(11)", "Command10"},
+                {"Combo1(3)", "KUSHASINGHA", "Combo1(12)", "Command11"},
+                {"Combo1(4)", "THELKONALI", "Combo1(13)", "Command12"},
+                {"Combo1(5)", "KARNAPAL", "Combo1(14)", "Command13"},
+            },
+        .load =
+            {
+                hide("Command22", numbered("Command", 24, 35), "Command36", "Picture6(11)", ids("Picture6", 0, 10)),
+                fill(),
+                hide(villageLists, farmerLists),
+                hide(numbered("Command", 3, 14)),
+                hideCard(),
+            },
+        .handlers =
+            {
+                {"Command1", {switchTo("Form1")}},
+                {"Command2",
+                 {hide("Combo1(0)", "Command1", "Command2"), show("Command8"), prompt("SELECT THE VILLAGE"),
+                  match("Combo1(0)"), show("Command3")}},
+                {"Command3",
+                 {prompt("SELECT THE FARMER"), match(villageLists), show("Command14"),
+                  hide(villageLists, "Command3", "Command8")}},
+                {"Command8",
+                 {show("Combo1(0)", "Command1", "Command2"), hide(villageLists, "Command3", "Command8"),
+                  setText(villageLists, "SELECT VILLAGE"), setText(cat("Combo1(0)"), "SELECT BLOCK"),
+                  prompt("SELECT THE BLOCK")}},
+                {"Command14",
+                 {prompt("SELECT THE VILLAGE"), rematch(villageLists),
+                  hide(buttonsOf(farmerSubmits), "Command14", farmerLists), show("Command3", "Command8")}},
+            },
+        .farmerSubmits = farmerSubmits,
+    };
+    return table;
+}
+
+std::unique_ptr<forms::Screen> makeAngulScreen(forms::Program& program, const SampleSet& samples) {
+    return makeCascadeScreen(program, "Form3", "ANGUL", design(), angulLevelTable(), samples, "Combo1(13)");
+}
+
+}  // namespace district
