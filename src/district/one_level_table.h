@@ -3,6 +3,7 @@
 // class for all of them. Their samples and list entries are data (sample_data.h).
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace district {

@@ -16,6 +16,8 @@ const SampleRow* findSample(const SampleSet& set, std::string_view list, const s
 
 // Writes a found sample into the card fields Text5(...): first, when writeListText, the list text into
 // Text5(1) and Text5(4), then each value column in the set's field order, exactly as stored.
+// A nameless sample belongs to no farmer: it writes the empty text into Text5(1) and Text5(4).
+// A "nothing" row writes nothing.
 void writeSample(forms::Screen& screen, const SampleSet& set, const SampleRow& sample, const std::string& listText, bool writeListText = true);
 
 }  // namespace district
