@@ -36,12 +36,13 @@ const std::vector<forms::Design> micronutrientMaps = {
 
 const char* const micronutrientNames[] = {"Zinc", "Iron", "Manganese", "Copper"};
 
+// Laid out as the selection panel of every one-level district screen.
 const std::vector<forms::Design> selectionDesign = {
     {Kind::Picture, "Picture1", 0, "", 0, 0, menuWidth, menuHeight},
-    {Kind::Label, "Label2", noIndex, "Picture1(0)", 3600, 2400, 7200, 480, "SELECT THE VILLAGE / FARMER"},
-    {Kind::ComboBox, "Combo1", noIndex, "Picture1(0)", 3600, 3240, 4800, 315, "SELECT"},
-    {Kind::Button, "Command13", noIndex, "Picture1(0)", 8760, 3180, 1455, 435, "SUBMIT"},
-    {Kind::Button, "Command8", noIndex, "Picture1(0)", 3600, 4320, 1455, 435, "BACK"},
+    {Kind::Label, "Label2", noIndex, "Picture1(0)", 5640, 960, 6495, 495, "SELECT THE VILLAGE / FARMER"},
+    {Kind::ComboBox, "Combo1", noIndex, "Picture1(0)", 5640, 1800, 4095, 315, "SELECT"},
+    {Kind::Button, "Command13", noIndex, "Picture1(0)", 5640, 2880, 1935, 495, "SUBMIT"},
+    {Kind::Button, "Command8", noIndex, "Picture1(0)", 7800, 2880, 1935, 495, "BACK"},
 };
 
 forms::Design buttonRow(const DistrictButton& b) {
@@ -79,10 +80,16 @@ void addDistrictMenuPanel(forms::Screen& screen) {
 
 void addSundargarhPanel(forms::Screen& screen) {
     screen.add(selectionDesign);
+    forms::Control& panel = *screen.control(selectionPanel);
+    panel.style.back = forms::Rgb{255, 255, 192};
+    panel.tabStop = false;
     forms::Control& prompt = *screen.control("Label2");
     prompt.style.pointSize = 12;
     prompt.style.bold = true;
-    screen.control(selectionPanel)->style.back = forms::Rgb{255, 255, 192};
+    prompt.style.fore = forms::Rgb{128, 0, 0};
+    // On the panel the farmer list takes the focus first, then "SUBMIT" and "BACK".
+    int tab = 0;
+    for (const char* id : {"Combo1", "Command13", "Command8"}) screen.control(id)->tabIndex = tab++;
 
     card::CardPanelOptions options;
     options.crops = &card::districtCropTableRiceFloor40();
