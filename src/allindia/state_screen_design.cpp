@@ -1,0 +1,218 @@
+#include "allindia/state_screen_design.h"
+
+namespace allindia {
+
+forms::Control& put(forms::Screen& screen, Kind kind, const std::string& name, int index, const std::string& parent,
+                    Box box, const std::string& caption) {
+    return screen.add(forms::Design{kind, name.c_str(), index, parent.c_str(), box.left, box.top, box.width, box.height,
+                                    caption.c_str(), true});
+}
+
+void putAll(forms::Screen& screen, const std::string& parent, const std::vector<Member>& members) {
+    for (const Member& m : members) put(screen, m.kind, m.name, m.index, parent, m.box, m.caption);
+}
+
+namespace {
+
+// A grid of four columns (status, apparent situation, possible causes,
+// recommendations); each row names its four Label1 cells.
+struct GridRow {
+    int top, height;
+    int cells[4];
+};
+
+struct Column {
+    int left, width;
+};
+
+void addGrid(forms::Screen& screen, const std::string& panel, const Column (&columns)[4], const std::vector<GridRow>& rows) {
+    for (const GridRow& row : rows)
+        for (int c = 0; c < 4; ++c)
+            put(screen, Kind::Label, "Label1", row.cells[c], panel,
+                {columns[c].left, row.top, columns[c].width, row.height}, "Label1");
+}
+
+}  // namespace
+
+void addPhysicalResultCaptions(forms::Screen& screen, const std::string& panel) {
+    static const Column columns[4] = {{1680, 855}, {2520, 1815}, {4320, 3615}, {7920, 3615}};
+    putAll(screen, panel,
+           {
+               {Kind::Label, "Label1", 0, {1680, 0, 9855, 255}, "  SOIL PHYSICAL HEALTH STATUS AND RECOMMENDATIONS"},
+               {Kind::Label, "Label1", 1, {1680, 240, 855, 375}, "SOIL HEALTH "},
+               {Kind::Label, "Label1", 17, {2520, 240, 1815, 375}, "APPARENT SITUATION"},
+               {Kind::Label, "Label1", 28, {4320, 240, 3615, 375}, "POSSIBLE CAUSES"},
+               {Kind::Label, "Label1", 39, {7920, 240, 3615, 375}, "RECOMMENDATIONS"},
+           });
+    // Penetrometer, infiltrometer, soil structure, aggregate stability, soil pH.
+    addGrid(screen, panel, columns,
+            {
+                {720, 1215, {3, 19, 30, 41}},
+                {1920, 1095, {4, 20, 31, 42}},
+                {3000, 975, {7, 12, 23, 34}},
+                {3960, 975, {8, 13, 24, 35}},
+                {4920, 1095, {10, 15, 26, 37}},
+            });
+    // The soil colour behaviour table: two headings, then five columns of two rows.
+    putAll(screen, panel,
+           {
+               {Kind::Label, "Label2", 24, {1800, 6240, 1215, 255}},
+               {Kind::Label, "Label2", 25, {1800, 6480, 1215, 255}},
+               {Kind::Label, "Label2", 15, {3120, 6240, 1455, 255}},
+               {Kind::Label, "Label2", 0, {3120, 6480, 1455, 255}},
+               {Kind::Label, "Label2", 16, {4680, 6240, 1455, 255}},
+               {Kind::Label, "Label2", 17, {4680, 6480, 1455, 255}},
+               {Kind::Label, "Label2", 18, {6240, 6240, 1455, 255}},
+               {Kind::Label, "Label2", 19, {6240, 6480, 1455, 255}},
+               {Kind::Label, "Label2", 20, {7800, 6240, 1455, 255}},
+               {Kind::Label, "Label2", 21, {7800, 6480, 1455, 255}},
+               {Kind::Label, "Label2", 22, {9360, 6240, 1455, 255}},
+               {Kind::Label, "Label2", 23, {9360, 6480, 1455, 255}},
+               {Kind::Label, "Label2", 1, {2880, 6840, 1815, 375}, "Label2"},
+               {Kind::Label, "Label2", 2, {2640, 7320, 2055, 375}, "Label2"},
+               {Kind::Label, "Label2", 26, {2640, 7920, 2055, 375}, "Label2"},
+               {Kind::Label, "Label2", 28, {5400, 6840, 3615, 375}, "Label2"},
+               {Kind::Label, "Label2", 29, {6000, 7680, 1935, 375}, "Label2"},
+           });
+}
+
+void addBiologicalResultCaptions(forms::Screen& screen, const std::string& panel) {
+    static const Column columns[4] = {{0, 855}, {840, 1815}, {2640, 3615}, {6240, 3615}};
+    putAll(screen, panel,
+           {
+               {Kind::Label, "Label1", 88, {0, 0, 9855, 375}, "  SOIL BIOLOGICAL HEALTH STATUS AND RECOMMENDATIONS"},
+               {Kind::Label, "Label1", 89, {0, 360, 855, 375}, "SOIL HEALTH "},
+               {Kind::Label, "Label1", 60, {840, 360, 1815, 375}, "APPARENT SITUATION"},
+               {Kind::Label, "Label1", 71, {2640, 360, 3615, 375}, "POSSIBLE CAUSES"},
+               {Kind::Label, "Label1", 82, {6240, 360, 3615, 375}, "RECOMMENDATIONS"},
+           });
+    // Ground cover, diversity of soil life, earthworms, leaf colour, root development.
+    addGrid(screen, panel, columns,
+            {
+                {840, 855, {2, 18, 29, 40}},
+                {1680, 975, {5, 21, 32, 43}},
+                {2640, 1095, {9, 14, 25, 36}},
+                {3600, 1095, {11, 16, 27, 38}},
+                {4560, 975, {6, 22, 33, 44}},
+            });
+    putAll(screen, panel,
+           {
+               {Kind::Label, "Label2", 30, {1920, 5640, 3615, 375}, "Label2"},
+               {Kind::Label, "Label2", 31, {2400, 6360, 1935, 375}, "Label2"},
+           });
+}
+
+void addBiologicalScores(forms::Screen& screen, const std::string& panel, const std::vector<int>& order) {
+    struct Score {
+        int index, top;
+        const char* design;
+    };
+    // Ground cover, diversity of soil life, earthworms, leaf colour, root development.
+    static const Score scores[] = {{0, 1080, "4"}, {3, 1920, "7"}, {7, 2880, "3"}, {9, 3840, "5"}, {4, 4800, "9"}};
+    for (int index : order)
+        for (const Score& s : scores)
+            if (s.index == index) put(screen, Kind::TextBox, "Text2", index, panel, {10440, s.top, 975, 375}, s.design);
+}
+
+namespace {
+
+// Organic carbon, pH, EC, N, P, K, S, Zn, Cu, Mn, Fe, B from the top.
+constexpr int laboratoryOrder[12] = {16, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+constexpr int ratingOrder[12] = {27, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+constexpr int rowTops[12] = {480, 960, 1440, 1920, 2400, 2880, 3360, 3840, 4320, 4800, 5400, 6000};
+
+}  // namespace
+
+void addLaboratoryValues(forms::Screen& screen, const std::string& panel, const std::vector<std::string>& designTexts) {
+    for (std::size_t r = 0; r < 12 && r < designTexts.size(); ++r)
+        put(screen, Kind::TextBox, "Text3", laboratoryOrder[r], panel, {3720, rowTops[r], 855, 345}, designTexts[r]);
+}
+
+void addRatingCaptions(forms::Screen& screen, const std::string& panel) {
+    for (std::size_t r = 0; r < 12; ++r)
+        put(screen, Kind::Label, "Label2", ratingOrder[r], panel, {5520, rowTops[r], 2295, 345}, "Label2").style.border =
+            true;
+    forms::Control& heading = put(screen, Kind::Label, "Label2", 14, panel, {5160, 120, 2415, 375}, "INTERPRETATION");
+    heading.style.pointSize = 12;
+    heading.style.bold = true;
+    heading.style.fore = forms::Rgb{192, 0, 0};
+}
+
+void addRequirementMembers(forms::Screen& screen, const std::string& panel, int lower) {
+    const int d = lower;
+    putAll(screen, panel,
+           {
+               {Kind::ComboBox, "Combo1", 9, {3240, 2280 + d, 2535, 315}, " Nitrogen fertilizer"},
+               {Kind::ComboBox, "Combo1", 8, {3240, 2640 + d, 2535, 315}, " Phosphatic fertilizer"},
+               {Kind::ComboBox, "Combo1", 7, {3240, 3000 + d, 2535, 315}, " Potassic fertilizer"},
+               {Kind::ComboBox, "Combo1", 6, {3240, 3360 + d, 2535, 315}, " Mixed fertilizer"},
+               {Kind::ComboBox, "Combo1", 10, {3240, 3720 + d, 2535, 315}, " Soil ammendment"},
+               {Kind::ComboBox, "Combo1", 11, {3240, 3720 + d, 2535, 315}, " Soil ammendment"},
+               {Kind::Button, "Command9", noIndex, {3600, 4440 + d, 1335, 375}, "ESTIMATE"},
+               {Kind::Button, "Command68", noIndex, {4920, 4440 + d, 855, 375}, "BACK"},
+               {Kind::Label, "Label3", 0, {7920, 1320, 5775, 375}, "YOUR FERTILIZER NUTRIENT REQUIREMENT FOR "},
+               {Kind::Label, "Label3", 1, {8400, 1080, 1695, 495}, "NITROGEN (Kg/ha)"},
+               {Kind::Label, "Label3", 2, {8520, 960, 1695, 495}, "PHOSPHORUS  (Kg/ha)"},
+               {Kind::Label, "Label3", 3, {8400, 960, 1695, 495}, "POTASSIUM  (Kg/ha)"},
+               {Kind::Label, "Label3", 7, {7200, 1800, 5535, 255}, "SELECT YOUR CHOICE OF FERTILIZER"},
+               {Kind::Label, "Label3", 18, {8040, 1080, 2535, 375}, "TARGET YIELD (q/ha)"},
+               {Kind::Label, "Label3", 17, {7200, 0, 1935, 375}},
+               {Kind::Label, "Label3", 40, {7680, 120, 1935, 375}},
+               {Kind::Label, "Label3", 38, {3240, 480, 615, 375}},
+               {Kind::Label, "Label3", 39, {3840, 480, 2415, 375}},
+               {Kind::Label, "Label3", 19, {3360, 480, 615, 375}},
+               {Kind::Label, "Label3", 4, {720, 1560, 1695, 255}},
+               {Kind::Label, "Label3", 5, {2880, 1560, 1695, 255}},
+               {Kind::Label, "Label3", 6, {5040, 1560, 1695, 255}},
+               {Kind::Label, "Label3", 30, {7560, 2160, 3135, 255}},
+               {Kind::Label, "Label3", 31, {7800, 2040, 3135, 255}},
+               {Kind::Label, "Label3", 32, {7680, 3000, 3135, 255}},
+               {Kind::Label, "Label3", 33, {8040, 3120, 3135, 255}},
+               {Kind::Label, "Label3", 34, {7200, 3720, 3135, 255}},
+               // The estimate's rows: nitrogen, phosphatic, potassic; name, then amount.
+               {Kind::Label, "Label3", 8, {240, 4920 + d, 2895, 375}},
+               {Kind::Label, "Label3", 9, {3240, 4920 + d, 1695, 375}},
+               {Kind::Label, "Label3", 10, {240, 5400 + d, 2895, 375}},
+               {Kind::Label, "Label3", 11, {3240, 5400 + d, 1695, 375}},
+               {Kind::Label, "Label3", 12, {240, 5880 + d, 2895, 375}},
+               {Kind::Label, "Label3", 13, {3240, 5880 + d, 1695, 375}},
+               // The liming row lies over the alkali row.
+               {Kind::Label, "Label3", 14, {240, 6360 + d, 2295, 375}},
+               {Kind::Label, "Label3", 23, {240, 6360 + d, 2295, 375}},
+               {Kind::Label, "Label3", 24, {2520, 6360 + d, 735, 375}},
+               {Kind::Label, "Label3", 25, {2520, 6360 + d, 735, 375}},
+               {Kind::Label, "Label3", 15, {3240, 6360 + d, 1695, 375}},
+               {Kind::Label, "Label3", 16, {3240, 6360 + d, 1695, 375}},
+               {Kind::Label, "Label3", 26, {7200, 4560 + d, 4695, 255}},
+               {Kind::Label, "Label3", 27, {240, 6840 + d, 2895, 375}},
+               {Kind::Label, "Label3", 28, {3240, 6840 + d, 1695, 375}},
+           });
+}
+
+void applyTabOrder(forms::Screen& screen, const std::vector<std::string>& order) {
+    int tab = 0;
+    for (const std::string& id : order)
+        if (forms::Control* c = screen.control(id)) c->tabIndex = tab++;
+    std::vector<std::string> rest;
+    for (const forms::Control& c : screen.controls()) {
+        bool listed = false;
+        for (const std::string& id : order) listed = listed || id == c.id();
+        if (!listed) rest.push_back(c.id());
+    }
+    for (const std::string& id : rest) screen.control(id)->tabIndex = tab++;
+}
+
+std::vector<std::string> ids(const std::string& name, int first, int last) {
+    std::vector<std::string> out;
+    if (first <= last)
+        for (int i = first; i <= last; ++i) out.push_back(forms::controlId(name, i));
+    else
+        for (int i = first; i >= last; --i) out.push_back(forms::controlId(name, i));
+    return out;
+}
+
+void hideAll(forms::Screen& screen, const std::vector<std::string>& controls) {
+    for (const std::string& id : controls) screen.hide(id);
+}
+
+}  // namespace allindia
