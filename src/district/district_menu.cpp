@@ -42,7 +42,7 @@ void DistrictMenu::load() {
     hide(selectionPanel);
     hide(cardPanel);
     show(menuPanel);
-    for (const std::string& entry : samples_.entriesOf(sundargarhFarmerList)) addItem("Combo1", entry);
+    for (const std::string& entry : samples_.entriesOf(sundargarhFarmerList)) addItem(sundargarhFarmerList, entry);
     card::hideCardResults(*this);
 }
 
@@ -65,12 +65,12 @@ void DistrictMenu::backToMenu() {
 // A farmer without a stored sample keeps the user on the list rather than
 // showing a card that belongs to nobody.
 void DistrictMenu::submit() {
-    const std::string farmer = text("Combo1");
+    const std::string farmer = text(sundargarhFarmerList);
     LookupOutcome outcome = LookupOutcome::NoSample;
     const SampleRow* sample = findSample(samples_, sundargarhFarmerList, farmer, outcome);
     if (!sample || outcome != LookupOutcome::Written) {
         message("No soil sample is stored for this farmer. ", "SELECT FARMER");
-        focus("Combo1");
+        focus(sundargarhFarmerList);
         return;
     }
     show(cardPanel);

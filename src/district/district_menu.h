@@ -12,7 +12,7 @@ namespace district {
 
 inline constexpr const char* districtMenuScreen = "Form1";
 inline constexpr const char* sundargarhFolder = "sundargarh2";
-// The Sundargarh-II farmer list, as its samples name it.
+// The Sundargarh-II farmer list: the control, and the list its samples and entries belong to.
 inline constexpr const char* sundargarhFarmerList = "Combo1";
 
 inline const std::string menuPanel = "Picture1(2)";

@@ -21,7 +21,7 @@ const std::vector<forms::Design> menuDesign = {
     {Kind::Label, "Label1", noIndex, "Picture1(2)", 0, 0, menuWidth, 600, headingCaption.c_str()},
 };
 
-// Stored samples of Sundargarh-II drawn as maps of four micronutrients; they stay out of sight.
+// Maps of four micronutrients in Sundargarh-II and their buttons: the Load hides them for good.
 const std::vector<forms::Design> micronutrientMaps = {
     {Kind::Picture, "Picture6", noIndex, "Picture1(2)", 10200, 6600, 3600, 2250},
     {Kind::Picture, "Picture7", noIndex, "Picture1(2)", 10200, 6600, 3600, 2250},
@@ -89,12 +89,12 @@ void addSundargarhPanel(forms::Screen& screen) {
     prompt.style.fore = forms::Rgb{128, 0, 0};
     // On the panel the farmer list takes the focus first, then "SUBMIT" and "BACK".
     int tab = 0;
-    for (const char* id : {"Combo1", "Command13", "Command8"}) screen.control(id)->tabIndex = tab++;
+    for (const char* id : {sundargarhFarmerList, "Command13", "Command8"}) screen.control(id)->tabIndex = tab++;
 
     card::CardPanelOptions options;
     options.crops = &card::districtCropTableRiceFloor40();
     card::CardReset reset;
-    reset.farmerList = "Combo1";
+    reset.farmerList = sundargarhFarmerList;
     card::addCardPanel(screen, options, reset);
 }
 
