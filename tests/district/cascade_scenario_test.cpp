@@ -6,6 +6,7 @@
 
 #include "district/cascade_layout.h"
 #include "district/cascade_screen.h"
+#include "district/palvera.h"
 
 namespace cascade_test {
 
@@ -185,4 +186,32 @@ TEST_F(SmallCascade, AFarmerWithASampleShowsTheCardWithItsRecord) {
     EXPECT_TRUE(screen().isShown("Picture4(5)"));
     EXPECT_EQ(screen().text("Text5(1)"), "Asha");
     EXPECT_EQ(screen().text("Text5(18)"), "7");
+}
+
+TEST(CascadeRegistration, TheMenuOpensEachCascadeScreenAndItsBackReturns) {
+    forms::RecordingMessages messages;
+    forms::RecordingPrinter printer;
+    forms::Program program{messages, printer};
+    district::registerPalvera(program);
+    struct Case {
+        std::string button, screen, caption, firstList;
+    };
+    const std::vector<Case> cases = {
+        {"Command3", "Form3", "ANGUL", "SELECT BLOCK"},
+        {"Command7", "Form4", "BALANGIR", "SELECT BLOCK"},
+        {"Command16", "Form6", "BHADRAK", "SELECT BLOCK"},
+        {"Command17", "Form11", "DHENKENAL", "SELECT"},
+    };
+    for (const Case& c : cases) {
+        program.switchTo("Form1");
+        program.current()->click(c.button);
+        forms::Screen& screen = *program.current();
+        ASSERT_EQ(screen.id(), c.screen);
+        EXPECT_EQ(screen.window().caption, c.caption);
+        EXPECT_EQ(screen.text("Combo1(0)"), c.firstList);
+        EXPECT_TRUE(screen.isVisible("Combo1(0)"));
+        screen.click("Command1");
+        EXPECT_EQ(program.current()->id(), "Form1");
+    }
+    EXPECT_TRUE(messages.shown.empty());
 }
