@@ -153,6 +153,14 @@ TEST_F(BalangirScreen, TheBlankSamplesOfTheDistrictData) {
         EXPECT_EQ(f[18], "") << c.village;
     }
     EXPECT_TRUE(messages.shown.empty());
+    // Kareldhua's empty text is tested first and writes nothing.
+    program.switchTo("Form4");
+    toFarmerLevel("Kareldhua");
+    choose("Combo1(8)", "");
+    click("Command6");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].title, "SELECT FARMER");
+    EXPECT_TRUE(screen().isShown("Picture1(0)"));
 }
 
 TEST_F(BalangirScreen, BackLeavesForTheMenuAndTheScreenStartsAfresh) {
