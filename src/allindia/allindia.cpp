@@ -1,7 +1,0 @@
-#include "allindia/tendrik.h"
-
-namespace allindia {
-
-void registerTendrik(forms::Program&) {}
-
-}  // namespace allindia
