@@ -1,1 +1,242 @@
-int main() { return 0; }
+// The performance budget of both programs, measured, never asserted:
+//   start to first window shown  under 0.3 s    (each program started afresh, offscreen)
+//   GENERATE in the model        under 1 ms     (Google Benchmark)
+//   peak memory at rest          under 100 MB   (ru_maxrss once the first window is painted)
+// Run without arguments for the whole report. "--startup palvera|tendrik" is the
+// child mode the report starts itself in, so each start is a fresh process.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "allindia/tendrik.h"
+#include "district/palvera.h"
+#include "forms/recording_ports.h"
+#include "qtui/session.h"
+
+namespace {
+
+// As close to the process's start as the program itself can see.
+const auto kMainClockStart = std::chrono::steady_clock::now();
+
+struct Edition {
+    std::string name;
+    std::function<void(forms::Program&)> registerScreens;
+    std::string startScreen;
+    std::vector<std::string> cardScreens;  // screens whose card GENERATE is timed, first found wins
+};
+
+const std::vector<Edition>& editions() {
+    static const std::vector<Edition> all = {
+        {"palvera", district::registerPalvera, district::palveraStartScreen, {"Form7"}},
+        {"tendrik", allindia::registerTendrik, allindia::tendrikStartScreen, {"Form4", "Form3"}},
+    };
+    return all;
+}
+
+const Edition* findEdition(const std::string& name) {
+    for (const Edition& e : editions())
+        if (e.name == name) return &e;
+    return nullptr;
+}
+
+// Seconds since the kernel started this process (clock-tick resolution).
+double secondsSinceProcessStart() {
+    std::ifstream statFile("/proc/self/stat");
+    std::string stat((std::istreambuf_iterator<char>(statFile)), std::istreambuf_iterator<char>());
+    std::size_t close = stat.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream fields(stat.substr(close + 2));
+    std::string field;
+    // Field 22 is starttime; the fields after ')' begin at field 3.
+    for (int n = 3; n <= 22 && fields >> field; ++n) {}
+    double startTicks = std::stod(field);
+    std::ifstream uptimeFile("/proc/uptime");
+    double uptime = 0;
+    uptimeFile >> uptime;
+    return uptime - startTicks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+long peakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Child mode: start the program as its main() does and stop at its first painted window.
+int startupChild(const Edition& edition, int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    qtui::Session session(edition.registerScreens);
+    if (!session.program().knows(edition.startScreen)) {
+        std::printf("missing\n");
+        return 0;
+    }
+    bool painted = false;
+    QObject::connect(&session.frontEnd(), &qtui::FrontEnd::windowPainted, [&](qtui::ScreenWindow*) {
+        if (painted) return;
+        painted = true;
+        // Measured once the whole window (its controls too) has been painted and flushed.
+        QTimer::singleShot(0, [] {
+            double sinceMain =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - kMainClockStart).count();
+            std::printf("started %.4f %.4f %ld\n", sinceMain, secondsSinceProcessStart(), peakKilobytes());
+            std::fflush(stdout);
+            QCoreApplication::quit();
+        });
+    });
+    QTimer::singleShot(20000, [] { QCoreApplication::exit(2); });
+    session.program().start(edition.startScreen);
+    int code = QApplication::exec();
+    if (!painted) std::printf("unpainted\n");
+    return code == 2 ? 1 : 0;
+}
+
+// The benchmark program's own file, so the children run the same build.
+std::string selfPath() {
+    char path[4096] = {};
+    ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    return length > 0 ? std::string(path, static_cast<std::size_t>(length)) : std::string("shc_bench");
+}
+
+struct Startup {
+    bool measured = false;
+    std::string note;
+    double sinceMain = 0, sinceProcess = 0;
+    long peakKb = 0;
+};
+
+// Starts the child several times and keeps the median start.
+Startup measureStartup(const std::string& name) {
+    std::vector<Startup> runs;
+    std::string note;
+    for (int run = 0; run < 5; ++run) {
+        std::string command = "'" + selfPath() + "' --startup " + name + " 2>/dev/null";
+        FILE* child = popen(command.c_str(), "r");
+        if (!child) return {false, "could not start the child process"};
+        char line[256] = {};
+        std::string out;
+        while (std::fgets(line, sizeof line, child)) out += line;
+        pclose(child);
+        Startup s;
+        if (std::sscanf(out.c_str(), "started %lf %lf %ld", &s.sinceMain, &s.sinceProcess, &s.peakKb) == 3) {
+            s.measured = true;
+            runs.push_back(s);
+        } else {
+            note = out.find("missing") != std::string::npos ? "its start screen is not registered yet"
+                                                            : "no window was painted";
+            break;
+        }
+    }
+    if (runs.empty()) return {false, note};
+    std::sort(runs.begin(), runs.end(), [](const Startup& a, const Startup& b) { return a.sinceProcess < b.sinceProcess; });
+    return runs[runs.size() / 2];
+}
+
+// Typical measured values of a sample, typed into the card fields before each GENERATE.
+const std::pair<int, const char*> kSampleValues[] = {{18, "6.5"}, {19, "0.3"}, {20, "0.45"}, {22, "20"},
+                                                     {23, "250"}, {24, "12"},  {25, "0.5"},  {26, "0.4"},
+                                                     {27, "5"},   {28, "3"},   {29, "0.3"}};
+
+void generateCard(benchmark::State& state, const Edition* edition) {
+    forms::RecordingMessages messages;
+    forms::RecordingPrinter printer;
+    forms::Program program(messages, printer);
+    edition->registerScreens(program);
+    std::string screenId;
+    for (const std::string& id : edition->cardScreens) {
+        if (!program.knows(id)) continue;
+        program.switchTo(id);
+        if (program.current() && program.current()->has("Command19")) {
+            screenId = id;
+            break;
+        }
+    }
+    if (screenId.empty()) {
+        state.SkipWithError("no card screen with GENERATE is registered yet");
+        for (auto _ : state) {}
+        return;
+    }
+    for (auto _ : state) {
+        // A fresh screen each time, outside the timing: the card's BACK would switch screens.
+        program.switchTo(screenId);
+        forms::Screen& screen = *program.current();
+        for (auto [index, text] : kSampleValues) screen.type(forms::controlId("Text5", index), text);
+        auto begin = std::chrono::steady_clock::now();
+        screen.click("Command19");
+        auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+    }
+    if (!messages.shown.empty()) state.SetLabel("a message box was shown: " + messages.shown.back().title);
+}
+
+// Keeps the adjusted real time of every benchmark for the budget table.
+class BudgetReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred) {
+                notes[run.run_name.function_name] = run.error_message;
+            } else if (run.run_type == Run::RT_Iteration) {
+                microseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+            }
+        }
+    }
+    std::map<std::string, double> microseconds;
+    std::map<std::string, std::string> notes;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--startup") {
+        const Edition* edition = findEdition(argv[2]);
+        return edition ? startupChild(*edition, argc, argv) : 2;
+    }
+
+    for (const Edition& e : editions()) {
+        benchmark::RegisterBenchmark(("generate/" + e.name).c_str(), generateCard, &e)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    BudgetReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    std::printf("\n%-9s %-32s %12s %10s\n", "program", "measure", "value", "budget");
+    for (const Edition& e : editions()) {
+        Startup s = measureStartup(e.name);
+        if (s.measured) {
+            std::printf("%-9s %-32s %10.3f s %8s\n", e.name.c_str(), "start to first window (process)", s.sinceProcess,
+                        "0.3 s");
+            std::printf("%-9s %-32s %10.3f s %8s\n", e.name.c_str(), "start to first window (main)", s.sinceMain,
+                        "0.3 s");
+            std::printf("%-9s %-32s %9.1f MB %8s\n", e.name.c_str(), "peak memory at first window", s.peakKb / 1024.0,
+                        "100 MB");
+        } else {
+            std::printf("%-9s %-32s %12s  (%s)\n", e.name.c_str(), "start to first window", "skipped", s.note.c_str());
+        }
+        std::string name = "generate/" + e.name;
+        auto found = reporter.microseconds.find(name);
+        if (found != reporter.microseconds.end()) {
+            std::printf("%-9s %-32s %9.1f us %8s\n", e.name.c_str(), "GENERATE in the model", found->second, "1 ms");
+        } else {
+            std::string note = reporter.notes.count(name) ? reporter.notes[name] : "not run";
+            std::printf("%-9s %-32s %12s  (%s)\n", e.name.c_str(), "GENERATE in the model", "skipped", note.c_str());
+        }
+    }
+    return 0;
+}

@@ -32,6 +32,7 @@ const std::vector<forms::Design> kFirstDesign = {
     {Kind::Button, "Command7", forms::noIndex, "", 4500, 2550, 1400, 400, "WRITE"},
     {Kind::Button, "Command8", forms::noIndex, "", 4500, 3000, 1400, 400, "FOCUS BOX"},
     {Kind::Button, "Command9", forms::noIndex, "", 4500, 3450, 1400, 400, "HIDE BOX"},
+    {Kind::Button, "Command10", forms::noIndex, "", 4500, 3900, 1400, 400, "PRINT"},
     {Kind::Picture, "Picture2", forms::noIndex, "", 300, 3900, 2055, 255},
     {Kind::Picture, "Picture3", forms::noIndex, "", 2500, 3900, 1500, 255},
 };
@@ -62,6 +63,7 @@ std::unique_ptr<forms::Screen> firstScreen(forms::Program& program) {
     });
     s->onClick("Command8", [&screen] { screen.focus("Text1(0)"); });
     s->onClick("Command9", [&screen] { screen.hide("Text1(0)"); });
+    s->onClick("Command10", [&screen] { screen.print(); });
     return s;
 }
 
@@ -273,6 +275,27 @@ TEST_F(FrontEndTest, PicturesPaintTheirWordsOrTheirBackColour) {
 
     QImage plain = app.widget("Picture3")->grab().toImage();
     EXPECT_EQ(plain.pixelColor(5, 5), QColor(0, 128, 0));
+}
+
+TEST(FrontEndPrinting, PrintsTheWindowAsShownWithoutADialog) {
+    QtHarness app(registerTestScreens, qtharness::Printing::ToPdf);
+    app.start("Test1");
+    std::filesystem::remove(app.pdfPath());
+    ASSERT_TRUE(app.click("Command10"));
+    EXPECT_TRUE(app.messages().empty());
+    ASSERT_TRUE(std::filesystem::exists(app.pdfPath()));
+    EXPECT_GT(std::filesystem::file_size(app.pdfPath()), 1000u);
+    EXPECT_EQ(app.screen()->text("Combo1"), "SELECT") << "printing changes nothing";
+}
+
+TEST(FrontEndPrinting, RecordedPrintsNameTheScreen) {
+    QtHarness app(registerTestScreens);
+    app.start("Test1");
+    app.recordedPrints().failure = "the printer is out of paper.";
+    ASSERT_TRUE(app.click("Command10"));
+    ASSERT_EQ(app.recordedPrints().printed, std::vector<std::string>{"Test1"});
+    ASSERT_EQ(app.messages().size(), 1u);
+    EXPECT_EQ(app.messages()[0].prompt, "The screen could not be printed: the printer is out of paper. ");
 }
 
 }  // namespace

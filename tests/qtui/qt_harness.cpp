@@ -22,7 +22,10 @@ QtHarness::QtHarness(const qtui::RegisterScreens& registerScreens, Printing prin
     session_.messages().setAutoAccept(true);
     session_.frontEnd().setQuitAction([this] { quitRequested_ = true; });
     if (printing == Printing::ToPdf) {
-        pdfPath_ = screenshotDir() / "print.pdf";
+        // One file per harness: CTest runs the tests in parallel processes.
+        static int made = 0;
+        pdfPath_ = screenshotDir() /
+                   ("print-" + std::to_string(QCoreApplication::applicationPid()) + "-" + std::to_string(++made) + ".pdf");
         session_.qtPrinter().setOutputFile(QString::fromStdString(pdfPath_.string()));
     }
 }

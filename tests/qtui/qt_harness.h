@@ -11,7 +11,7 @@
 // Every message box closes by its OK button as soon as it opens; messages()
 // lists what the boxes showed. Prints go to a RecordingPrinter unless the
 // harness is made with Printing::ToPdf, which prints through the Qt printer into
-// a PDF file (pdfPath()). Closing the last window is recorded (quitRequested())
+// a PDF file of its own (pdfPath()). Closing the last window is recorded (quitRequested())
 // instead of ending the test program. Every action processes the pending events
 // before it returns, including deferred deletions of unloaded windows.
 #include <QString>
