@@ -18,7 +18,6 @@ std::vector<ArtRow> withSharedArt(std::initializer_list<ArtRow> own) {
         {"Picture3(1)", "allindia/state/chemical-panel", "Soil chemical health: laboratory values"},
         {"Picture1(1)", "allindia/state/physical-results", "Soil physical health: field tests"},
         {"Picture1(0)", "allindia/state/biological-table", "Soil biological health: field tests"},
-        {"Picture1(3)", "allindia/state/requirement-panel", "Quantity of nutrients to be applied through fertilizer"},
         {"Picture2(45)", "word/ai-conclusion", "Conclusion"},
     };
     rows.insert(rows.end(), own);
@@ -30,6 +29,7 @@ std::vector<ArtRow> withSharedArt(std::initializer_list<ArtRow> own) {
 const std::vector<ArtRow>& mainStateArt() {
     static const std::vector<ArtRow> rows = withSharedArt({
         {"Picture9", "card/template", "Soil health card"},
+        {"Picture1(3)", "allindia/state/requirement-panel", "Quantity of nutrients to be applied through fertilizer"},
         {"Picture8", "allindia/state/header-strip", "Soil health card"},
         {"Picture2(46)", "allindia/state/requirement-table",
          "General recommendations of organic manure, nutrients and chemical fertilizers"},
@@ -40,6 +40,8 @@ const std::vector<ArtRow>& mainStateArt() {
 
 const std::vector<ArtRow>& maharashtraArt() {
     static const std::vector<ArtRow> rows = withSharedArt({
+        {"Picture1(3)", "allindia/state/requirement-panel-maharashtra",
+         "Quantity of nutrients to be applied through fertilizer"},
         {"FormPicture", "allindia/state/maharashtra-sheet", "Soil health assessment sheet"},
     });
     return rows;

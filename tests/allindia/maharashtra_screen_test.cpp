@@ -172,4 +172,9 @@ TEST_F(MaharashtraScreen, PrintOutputPrintsOnceAndChangesNothing) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+TEST_F(MaharashtraScreen, EveryPictureShowsItsDrawing) {
+    for (const char* id : {"Picture3(1)", "Picture3(0)", "Picture1(0)", "Picture1(1)", "Picture1(3)", "Picture4(0)", "Picture4(1)", "Picture4(2)", "Picture4(3)", "Picture4(4)", "Picture2(45)", "FormPicture"}) EXPECT_FALSE(form4.control(id)->art.empty()) << id;
+    expectEveryPictureDrawn(form4);
+}
+
 }  // namespace

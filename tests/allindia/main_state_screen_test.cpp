@@ -219,4 +219,9 @@ TEST_F(MainStateScreen, AFailedPrintIsToldAndChangesNothing) {
     EXPECT_TRUE(form3.isShown("Command4"));
 }
 
+TEST_F(MainStateScreen, EveryPictureShowsItsDrawing) {
+    for (const char* id : {"Picture9", "Picture8", "Picture2(46)", "Picture3(1)", "Picture3(0)", "Picture1(0)", "Picture1(1)", "Picture1(3)", "Picture4(0)", "Picture4(1)", "Picture4(2)", "Picture4(3)", "Picture4(4)", "Picture2(45)", "FormPicture"}) EXPECT_FALSE(form3.control(id)->art.empty()) << id;
+    expectEveryPictureDrawn(form3);
+}
+
 }  // namespace

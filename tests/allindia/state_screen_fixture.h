@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "allindia/maharashtra_screen.h"
+#include "assets/word_pictures.h"
 #include "allindia/main_state_screen.h"
 #include "forms/program.h"
 #include "forms/recording_ports.h"
@@ -42,6 +44,22 @@ protected:
         const auto& cs = s.controls();
         auto found = std::find_if(cs.begin(), cs.end(), [&](const forms::Control& c) { return c.id() == id; });
         return static_cast<std::size_t>(found - cs.begin());
+    }
+
+    // Every picture that names artwork has its drawing or its word picture; the
+    // state screens' own drawings also have words for a reader.
+    static void expectEveryPictureDrawn(const forms::Screen& s) {
+        const auto artRoot = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "src" /
+                             "assets" / "art";
+        for (const forms::Control& c : s.controls()) {
+            if (c.art.empty()) continue;
+            bool drawn = assets::findWordPicture(c.art) || std::filesystem::exists(artRoot / (c.art + ".svg"));
+            EXPECT_TRUE(drawn) << c.id() << ": " << c.art;
+            bool own = c.art.rfind("allindia/", 0) == 0;
+            if (own) {
+                EXPECT_FALSE(c.accessibleName.empty()) << c.id();
+            }
+        }
     }
 
     forms::RecordingMessages messages;
