@@ -137,6 +137,7 @@ QWidget* createWidget(const forms::Control& control, QWidget* parent) {
     case forms::Kind::ComboBox: widget = newList(control, parent); break;
     }
     widget->setObjectName(objectNameFor(control.id()));
+    widget->setProperty(kControlIdProperty, QString::fromStdString(control.id()));
     widget->setFont(fontFor(control.style));
     widget->setGeometry(control.left / kTwipsPerPixel, control.top / kTwipsPerPixel, control.width / kTwipsPerPixel,
                         control.height / kTwipsPerPixel);

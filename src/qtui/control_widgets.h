@@ -9,6 +9,9 @@
 
 namespace qtui {
 
+// Every control's widget carries its control's id ("Text5(18)") in this property.
+inline constexpr const char* kControlIdProperty = "controlId";
+
 // A picture box: paints its artwork (or its back colour) and holds the
 // controls that the design places on it.
 class PictureBox : public QFrame {

@@ -223,7 +223,8 @@ TEST_F(FrontEndTest, EnterOnAFocusedButtonPressesIt) {
     app.screen()->focus("Command6");
     ASSERT_EQ(app.window()->focusWidget(), app.widget("Command6"));
     app.pressEnter();
-    EXPECT_EQ(app.messages().size(), 1u);
+    ASSERT_EQ(app.messages().size(), 1u);
+    EXPECT_EQ(app.messages()[0].focusBefore, "Command6");
 }
 
 TEST_F(FrontEndTest, WidgetsCarryObjectAndAccessibleNames) {
