@@ -104,7 +104,14 @@ void PictureBox::paintEvent(QPaintEvent* event) {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        paintArt(painter, rect(), art_, ground_);
+        // Words are set in the part of the picture its container lets show, so a
+        // picture wider than its panel does not lose half of its word.
+        QRect area = rect();
+        if (parentWidget() && artKind(art_) == ArtKind::WordPicture) {
+            const QRect seen = area.intersected(QRect(mapFromParent(QPoint(0, 0)), parentWidget()->size()));
+            if (!seen.isEmpty()) area = seen;
+        }
+        paintArt(painter, area, art_, ground_);
     }
     QFrame::paintEvent(event);
 }
