@@ -1,5 +1,7 @@
 #include "allindia/state_screen_design.h"
 
+#include <set>
+
 namespace allindia {
 
 forms::Control& put(forms::Screen& screen, Kind kind, const std::string& name, int index, const std::string& parent,
@@ -191,14 +193,15 @@ void addRequirementMembers(forms::Screen& screen, const std::string& panel, int 
 
 void applyTabOrder(forms::Screen& screen, const std::vector<std::string>& order) {
     int tab = 0;
-    for (const std::string& id : order)
-        if (forms::Control* c = screen.control(id)) c->tabIndex = tab++;
-    std::vector<std::string> rest;
-    for (const forms::Control& c : screen.controls()) {
-        bool listed = false;
-        for (const std::string& id : order) listed = listed || id == c.id();
-        if (!listed) rest.push_back(c.id());
+    std::set<std::string> listed;
+    for (const std::string& id : order) {
+        forms::Control* c = screen.control(id);
+        if (!c || !listed.insert(id).second) continue;
+        c->tabIndex = tab++;
     }
+    std::vector<std::string> rest;
+    for (const forms::Control& c : screen.controls())
+        if (!listed.count(c.id())) rest.push_back(c.id());
     for (const std::string& id : rest) screen.control(id)->tabIndex = tab++;
 }
 
