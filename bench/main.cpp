@@ -40,7 +40,7 @@ struct Edition {
 const std::vector<Edition>& editions() {
     static const std::vector<Edition> all = {
         {"palvera", district::registerPalvera, district::palveraStartScreen, {"Form7"}},
-        {"tendrik", allindia::registerTendrik, allindia::tendrikStartScreen, {"Form4", "Form3"}},
+        {"tendrik", allindia::registerTendrik, allindia::tendrikStartScreen, {}},
     };
     return all;
 }

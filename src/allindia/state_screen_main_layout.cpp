@@ -32,6 +32,7 @@ void addCardContainer(forms::Screen& s) {
     options.top = -120;
     options.cropCaptions = false;   // this edition's crops are drawn in Picture11(2)
     options.workingPanels = false;  // the state screen has Picture2, Picture3 and Text3 of its own
+    options.handlers = false;       // this edition's card computes with crop rows of its own, not the district's
     card::CardReset reset;
     reset.toSelectionPanel = false;  // the card stays on this screen
     card::addCardPanel(s, options, reset);

@@ -11,6 +11,7 @@ namespace card {
 void addCardPanel(forms::Screen& screen, const CardPanelOptions& options, const CardReset& reset) {
     const CropTable& crops = options.crops ? *options.crops : districtCropTable();
     addCardDesign(screen, options, crops);
+    if (!options.handlers) return;
     // One state per card panel, shared by its two buttons.
     auto state = std::make_shared<CardState>();
     forms::Screen* self = &screen;

@@ -22,6 +22,8 @@ struct CardPanelOptions {
     bool cropCaptions = true;          // false: no Label8 (the fertilizer table names the crops)
     bool workingPanels = true;         // false: the screen has Picture2, Picture3, Picture5 and
                                        // Text3 of its own, which the card rules then use
+    // false: the design alone, for a card whose edition installs its own GENERATE and BACK.
+    bool handlers = true;
 };
 
 // What the card's "BACK" does besides clearing the card.
