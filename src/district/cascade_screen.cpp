@@ -11,8 +11,6 @@ namespace district::cascade {
 namespace {
 
 // Ruling R3: a farmer-level "SUBMIT" that would write no sample says so and stays.
-constexpr const char* noSamplePrompt = "No soil sample is stored for this farmer. ";
-constexpr const char* noSampleTitle = "SELECT FARMER";
 
 constexpr const char* cardPanel = "Picture4(5)";
 
@@ -95,19 +93,7 @@ void CascadeScreen::fill() {
     for (const auto& [list, entry] : samples_.entries) addItem(list, entry);
 }
 
-void CascadeScreen::submitFarmer(const FarmerSubmit& submit) {
-    const std::string farmer = text(submit.list);
-    LookupOutcome outcome = LookupOutcome::NoSample;
-    const SampleRow* sample = findSample(samples_, submit.list, farmer, outcome);
-    if (outcome != LookupOutcome::Written || sample == nullptr) {
-        message(noSamplePrompt, noSampleTitle);
-        focus(submit.list);
-        return;
-    }
-    show(cardPanel);
-    hide(selectionPanel);
-    writeSample(*this, samples_, *sample, farmer);
-}
+void CascadeScreen::submitFarmer(const FarmerSubmit& submit) { district::submitFarmer(*this, samples_, submit.list); }
 
 std::unique_ptr<forms::Screen> makeCascadeScreen(forms::Program& program, const char* id, const char* caption,
                                                  const std::vector<forms::Design>& rows, const LevelTable& table,

@@ -64,19 +64,7 @@ void DistrictMenu::backToMenu() {
 
 // A farmer without a stored sample keeps the user on the list rather than
 // showing a card that belongs to nobody.
-void DistrictMenu::submit() {
-    const std::string farmer = text(sundargarhFarmerList);
-    LookupOutcome outcome = LookupOutcome::NoSample;
-    const SampleRow* sample = findSample(samples_, sundargarhFarmerList, farmer, outcome);
-    if (!sample || outcome != LookupOutcome::Written) {
-        message("No soil sample is stored for this farmer. ", "SELECT FARMER");
-        focus(sundargarhFarmerList);
-        return;
-    }
-    show(cardPanel);
-    hide(selectionPanel);
-    writeSample(*this, samples_, *sample, farmer);
-}
+void DistrictMenu::submit() { submitFarmer(*this, samples_, sundargarhFarmerList); }
 
 std::unique_ptr<forms::Screen> makeDistrictMenu(forms::Program& program, const SampleSet& samples) {
     return std::make_unique<DistrictMenu>(program, samples);

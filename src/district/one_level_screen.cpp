@@ -20,8 +20,6 @@ constexpr const char* unreadList = "Combo1(0)";
 constexpr const char* menuScreen = "Form1";
 
 // Ruling R3: a "SUBMIT" that would write no sample says so and stays.
-constexpr const char* noSamplePrompt = "No soil sample is stored for this farmer. ";
-constexpr const char* noSampleTitle = "SELECT FARMER";
 
 constexpr int windowWidth = 14535, windowHeight = 10935;
 
@@ -117,19 +115,7 @@ void OneLevelScreen::startState() {
 }
 
 // The sample lookup: the list's text as it stands, against the stored keys.
-void OneLevelScreen::submit() {
-    const std::string farmer = text(settings_.farmerList);
-    LookupOutcome outcome = LookupOutcome::NoSample;
-    const SampleRow* sample = findSample(samples_, settings_.farmerList, farmer, outcome);
-    if (outcome != LookupOutcome::Written || sample == nullptr) {
-        message(noSamplePrompt, noSampleTitle);
-        focus(settings_.farmerList);
-        return;
-    }
-    show(cardPanel);
-    hide(selectionPanel);
-    writeSample(*this, samples_, *sample, farmer);
-}
+void OneLevelScreen::submit() { submitFarmer(*this, samples_, settings_.farmerList); }
 
 void OneLevelScreen::back() { program().switchTo(menuScreen); }
 

@@ -36,3 +36,21 @@ void writeSample(forms::Screen& screen, const SampleSet& set, const SampleRow& s
 }
 
 }  // namespace district
+
+namespace district {
+
+void submitFarmer(forms::Screen& screen, const SampleSet& set, const std::string& farmerList) {
+    const std::string farmer = screen.text(farmerList);
+    LookupOutcome outcome = LookupOutcome::NoSample;
+    const SampleRow* sample = findSample(set, farmerList, farmer, outcome);
+    if (!sample || outcome != LookupOutcome::Written) {
+        screen.message("No soil sample is stored for this farmer. ", "SELECT FARMER");
+        screen.focus(farmerList);
+        return;
+    }
+    screen.show("Picture4(5)");  // the card panel
+    screen.hide("Picture1(0)");  // the selection panel
+    writeSample(screen, set, *sample, farmer);
+}
+
+}  // namespace district

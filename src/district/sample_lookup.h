@@ -21,3 +21,14 @@ const SampleRow* findSample(const SampleSet& set, std::string_view list, const s
 void writeSample(forms::Screen& screen, const SampleSet& set, const SampleRow& sample, const std::string& listText, bool writeListText = true);
 
 }  // namespace district
+
+namespace district {
+
+// A farmer-level "SUBMIT" of any district screen: the list's text against the
+// stored samples. A found sample shows the card panel, hides the selection
+// panel and is written into the card. When nothing is stored for the text (or
+// its row writes nothing) the user is told, the focus goes back to the list and
+// nothing changes, rather than showing a card that belongs to nobody.
+void submitFarmer(forms::Screen& screen, const SampleSet& set, const std::string& farmerList);
+
+}  // namespace district
