@@ -10,8 +10,6 @@ namespace district::cascade {
 
 namespace {
 
-// Ruling R3: a farmer-level "SUBMIT" that would write no sample says so and stays.
-
 constexpr const char* cardPanel = "Picture4(5)";
 
 bool contains(const std::vector<std::string>& ids, const std::string& id) {

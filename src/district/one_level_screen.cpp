@@ -19,8 +19,6 @@ constexpr const char* cardPanel = "Picture4(5)";
 constexpr const char* unreadList = "Combo1(0)";
 constexpr const char* menuScreen = "Form1";
 
-// Ruling R3: a "SUBMIT" that would write no sample says so and stays.
-
 constexpr int windowWidth = 14535, windowHeight = 10935;
 
 forms::Window windowOf(const OneLevelSettings& s) {

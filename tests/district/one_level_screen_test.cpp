@@ -177,7 +177,7 @@ TEST(OneLevelScreen, AKeyWithoutEntryIsReachedByTyping) {
     EXPECT_EQ(s.text("Text5(16)"), "");  // an empty text replaces the design text
 }
 
-// Ruling R3: nothing stored for the text, or a row that writes nothing.
+// Nothing stored for the text, or a row that writes nothing: the user is told and stays.
 TEST(OneLevelScreen, SubmitWithoutASampleSaysSoAndChangesNothing) {
     for (const char* text : {"SELECT", "Nobody Stored", "", "bijay kumar swain", "Hemanta Rout"}) {
         Palvera palvera;
@@ -207,7 +207,7 @@ TEST(OneLevelScreen, GenerateThenTheCardsBackReturnsToTheSelectionPanel) {
     expectSelecting(s, "Combo1(1)");
     EXPECT_EQ(s.text("Combo1(1)"), "SELECT");
     EXPECT_FALSE(s.isShown("Combo1(0)"));
-    // The sample's fields stay for the next lookup to overwrite; its own N stays too (ruling R4).
+    // The sample's fields stay for the next lookup to overwrite; its own N stays too.
     EXPECT_EQ(s.text("Text5(7)"), "Pattamundai");
     EXPECT_EQ(s.text("Text5(21)"), "310");
     EXPECT_TRUE(s.isShown("Command19"));
