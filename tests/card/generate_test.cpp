@@ -209,6 +209,44 @@ TEST_F(CardTest, DoseTableForN280P20K235) {
     EXPECT_EQ(text(label6(22)), "Label6");
 }
 
+namespace {
+
+struct DoseTextCase {
+    const char *soilN, *soilP, *soilK;
+    const char* caption;
+    const char* text;
+};
+
+// Dose texts at and near zero, and the combinations worked from the texts as
+// written (a capped or floored N, a zeroed or half-kilogram dose) rather than
+// from the doses as computed.
+const DoseTextCase doseTextCases[] = {
+    {"280", "87.5", "235", "Label6(32)", "0"},      // brinjal P2O5 exactly 0
+    {"280", "20", "219.999", "Label6(27)", "0"},    // rice K2O 0.0015 rounds to 0
+    {"280", "20", "220.003", "Label6(27)", "0"},    // rice K2O -0.0045 rounds to 0
+    {"280", "68", "235", "Label6(38)", "0.5"},      // groundnut P2O5 0.5 stays
+    {"280", "68", "235", "Label7(31)", "189"},      // groundnut SSP from that 0.5
+    {"280", "20", "235", "Label7(23)", "33"},       // rice MOP from K2O "0", not -22.5
+    {"200", "20", "235", "Label7(24)", "54"},       // blackgram urea from "25", not 36
+    {"200", "20", "235", "Label7(30)", "54"},       // groundnut urea from "25", not 32.5
+    {"250", "20", "235", "Label7(24)", "49"},       // blackgram urea from "20", not 10
+};
+
+}  // namespace
+
+TEST_F(CardTest, DoseTextsAndWhatIsWorkedFromThem) {
+    open();
+    for (const DoseTextCase& c : doseTextCases) {
+        SCOPED_TRACE(std::string("N ") + c.soilN + ", P " + c.soilP + ", K " + c.soilK + ": " + c.caption);
+        type("Text5(21)", c.soilN);
+        type("Text5(22)", c.soilP);
+        type("Text5(23)", c.soilK);
+        generate();
+        EXPECT_EQ(text(c.caption), c.text);
+        next();
+    }
+}
+
 TEST_F(CardTest, BrinjalWithK400StaysBelowTheMopCap) {
     open();
     type("Text5(21)", "280");
@@ -307,7 +345,7 @@ TEST_F(CardTest, MissingPhosphorusMessageComesMidwayAndLeavesTheFocus) {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].prompt, "You have not submitted soil phosphorus value. ");
     EXPECT_EQ(messages.shown[0].title, "SUBMIT PHOSPHORUS INFORMATION");
-    // As it opens, the card shows advice, pH, salinity, OC and N, but no K class yet.
+    // As it opens, the card shows advice, pH, salinity, OC and N, and nothing of the doses yet.
     for (int i : {72, 76, 79, 83, 88, 91, 51, 63, 3, 9}) EXPECT_EQ(messages.shown[0].pictures.count(i), 1u) << i;
     EXPECT_EQ(messages.shown[0].pictures.count(65), 0u);
     EXPECT_EQ(screen().focused(), "Text3(8)");
@@ -404,6 +442,7 @@ TEST_F(CardTest, NoPictureGroupEverShowsTwoPictures) {
             for (int i = g.first; i <= g.last; ++i) seen += screen().isVisible(card::picture10(i));
             EXPECT_LE(seen, 1) << "group " << g.first << " in round " << round;
         }
+        EXPECT_FALSE(screen().isVisible("Picture10(58)")) << "round " << round;  // strongly alkaline: no band
         next();
     }
 }

@@ -12,7 +12,8 @@ TEST_F(CardTest, ResetClearsTheResultsAndOffersGenerateAgain) {
     type("Text5(4)", "GITANJALI PRADHAN");
     type("Combo4", "RED SOIL");
     generate();
-    for (int i = 12; i <= 17; ++i) screen().setText(label7(i), "x");  // nothing else writes these
+    // Nothing writes these captions; the reset clears 12 to 17 and leaves the others.
+    for (int i = 0; i <= 19; ++i) screen().setText(label7(i), "x");
     const std::string slot = text("Label6(26)");
     back();
 
@@ -39,7 +40,26 @@ TEST_F(CardTest, ResetClearsTheResultsAndOffersGenerateAgain) {
     EXPECT_EQ(text("Text5(4)"), "GITANJALI PRADHAN");
     EXPECT_EQ(text("Text5(20)"), "0.62");
     EXPECT_EQ(text("Label6(26)"), slot);
+    for (int i : {0, 1, 2, 11, 18, 19}) EXPECT_EQ(text(label7(i)), "x") << i;
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// Widened, the window shows the same working boxes and front captions before a
+// card, on a generated card and after its reset.
+TEST_F(CardTest, WorkingPanelsLookTheSameThroughACard) {
+    open();
+    auto front = [&] {
+        std::vector<std::string> out{text("Label6(1)"), text("Label3(1)")};
+        for (int i = 0; i <= 25; ++i) out.push_back(text(card::text3(i)));
+        return out;
+    };
+    const std::vector<std::string> atLoad = front();
+    EXPECT_EQ(atLoad[0], "Label6");
+    EXPECT_EQ(atLoad[1], "Label3");
+    generate();
+    EXPECT_EQ(front(), atLoad);
+    back();
+    EXPECT_EQ(front(), atLoad);
 }
 
 TEST_F(CardTest, ShownAgainTheCardIsReadyToGenerate) {
