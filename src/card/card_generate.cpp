@@ -1,5 +1,7 @@
 #include "card/card_generate.h"
 
+#include <cmath>
+
 #include "card/advice.h"
 #include "card/card_ids.h"
 #include "card/doses.h"
@@ -43,7 +45,10 @@ std::optional<std::string> estimateNitrogen(Screen& s) {
     if (!factor) return std::nullopt;
     const std::optional<double> oc = fieldValue(s, field::organicCarbon);
     if (!oc) return std::nullopt;
-    const std::string n = forms::numberText(nitrogenFromOrganicCarbon(*oc, *factor));
+    const double estimate = nitrogenFromOrganicCarbon(*oc, *factor);
+    // An organic carbon so large that the estimate has no finite value gives no estimate.
+    if (!std::isfinite(estimate)) return std::nullopt;
+    const std::string n = forms::numberText(estimate);
     s.setText(text5(field::nitrogen), n);
     return n;
 }

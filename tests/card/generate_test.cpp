@@ -146,6 +146,14 @@ TEST_F(CardTest, EmptyOrganicCarbonWithNitrogenGiven) {
 }
 
 // Organic carbon empty and N empty: no estimate, and the doses take N 270.
+TEST_F(CardTest, OrganicCarbonBeyondAnyEstimateLeavesNitrogenEmpty) {
+    open();
+    type("Text5(20)", "1e306");
+    generate();
+    EXPECT_EQ(text("Text5(21)"), "");
+    EXPECT_EQ(text(label6(25)), "42");  // rice with the default N of 270
+}
+
 TEST_F(CardTest, EmptyOrganicCarbonLeavesNitrogenEmpty) {
     open();
     type("Text5(20)", "");
