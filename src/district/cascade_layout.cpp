@@ -29,10 +29,13 @@ void append(std::vector<forms::Design>& rows, const std::vector<forms::Design>& 
     rows.insert(rows.end(), more.begin(), more.end());
 }
 
-std::vector<forms::Design> selectionPanelRows() {
-    return {at(Kind::Picture, "Picture1", 0, "", panelPlace, ""),
-            at(Kind::Label, "Label2", forms::noIndex, selectionPanel, promptPlace, "SELECT THE BLOCK")};
+forms::Design selectionPanelRow() { return at(Kind::Picture, "Picture1", 0, "", panelPlace, ""); }
+
+forms::Design promptRow() {
+    return at(Kind::Label, "Label2", forms::noIndex, selectionPanel, promptPlace, "SELECT THE BLOCK");
 }
+
+std::vector<forms::Design> selectionPanelRows() { return {selectionPanelRow(), promptRow()}; }
 
 void styleSelectionPanel(forms::Screen& screen) {
     if (forms::Control* panel = screen.control(selectionPanel)) panel->style.back = forms::Rgb{255, 255, 192};

@@ -45,6 +45,8 @@ std::vector<forms::Design> run(forms::Kind kind, const char* name, int first, in
 void append(std::vector<forms::Design>& rows, const std::vector<forms::Design>& more);
 
 // The selection panel itself and its prompt label, at design state.
+forms::Design selectionPanelRow();
+forms::Design promptRow();
 std::vector<forms::Design> selectionPanelRows();
 
 // Fonts and colours of the selection panel, set after its rows are added.

@@ -38,10 +38,11 @@ const std::pair<const char*, const char*> mapButtons[] = {
 
 std::vector<forms::Design> design() {
     const char* p = selectionPanel;
-    std::vector<forms::Design> rows = selectionPanelRows();
     // The maps come first on the panel, so a shown map lies in front of the
-    // cascade and the viewer's buttons; the maps' "BACK" lies below them.
+    // prompt, the cascade and the viewer's buttons; the maps' "BACK" lies below them.
+    std::vector<forms::Design> rows = {selectionPanelRow()};
     append(rows, run(Kind::Picture, "Picture6", 0, 5, p, {0, 0, 12720, 8985}, ""));
+    rows.push_back(promptRow());
     append(rows, {
                      at(Kind::ComboBox, "Combo1", 0, p, listPlace, "SELECT"),
                      at(Kind::Button, "Command13", noIndex, p, submitPlace, "SUBMIT"),

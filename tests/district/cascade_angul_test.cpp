@@ -230,7 +230,14 @@ TEST_F(AngulScreen, TheBlankSamplesOfTheDistrictData) {
     };
     const std::vector<Case> cases = {
         {"ANGUL", "RANTALEI", 1, "Combo1(6)", "Command4", "", "", "Angul"},
+        {"ANGUL", "HARIBARENI", 1, "Combo1(7)", "Command5", "Haribareni", "Angul", "Angul"},
+        {"ANGUL", "KARADABRENI", 1, "Combo1(8)", "Command6", "Karadabreni", "Angul", "Angul"},
+        {"ANGUL", "BARAGAUNIA", 1, "Combo1(9)", "Command7", "Baragaunia", "Angul", "Angul"},
         {"ATHAMALLIK", "BERHAM", 2, "Combo1(10)", "Command9", "Berham", "Athamallik", "Angul"},
+        {"BANARPAL", "KULEI", 3, "Combo1(11)", "Command10", "Kulei", "Banarpal", "Angul"},
+        {"BANARPAL", "KUSHASINGHA", 3, "Combo1(12)", "Command11", "Kushasingha", "Banarpal", "Angul"},
+        {"KISHORENAGAR", "THELKONALI", 4, "Combo1(13)", "Command12", "Thelkonali", "Kishorenagar", "Angul"},
+        {"CHHENDIPADA", "KARNAPAL", 5, "Combo1(14)", "Command13", "Karnapal", "Chhendipada", "Angul"},
     };
     program.registerScreen("Form3", [](forms::Program& p) {
         return district::makeAngulScreen(p, district::sampleSet("angul"));
@@ -250,6 +257,7 @@ TEST_F(AngulScreen, TheBlankSamplesOfTheDistrictData) {
         EXPECT_EQ(f[7], c.block7);
         EXPECT_EQ(f[8], c.district8);
     }
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(AngulScreen, TheMapButtonsLeaveTheCascadeAlone) {

@@ -151,18 +151,44 @@ TEST_F(DhenkanalScreen, FarmerSubmitWritesTheSampleInTheCommonOrder) {
     EXPECT_EQ(screen().text("Text5(7)"), "Hindol");
 }
 
-TEST_F(DhenkanalScreen, NoListHasABlankSample) {
-    for (const auto& [block, list, submit] : std::vector<std::array<std::string, 3>>{
-             {"ATHAGAD", "Combo1(1)", "Command9"}, {"ODAPADA", "Combo1(6)", "Command15"}}) {
+TEST_F(DhenkanalScreen, NoListOfTheDistrictDataHasABlankSample) {
+    program.registerScreen("Form11", [](forms::Program& p) {
+        return district::makeDhenkanalScreen(p, district::sampleSet("dhenkanal"));
+    });
+    struct Case {
+        std::string block, village, list, submit;  // village "" for the first six blocks
+    };
+    const std::vector<Case> cases = {
+        {"ATHAGAD", "", "Combo1(1)", "Command9"},          {"DHENKANAL SARDAR", "", "Combo1(2)", "Command10"},
+        {"GANDIA", "", "Combo1(3)", "Command11"},          {"KAMAKHYANAGAR", "", "Combo1(4)", "Command12"},
+        {"KANKADAHAD", "", "Combo1(5)", "Command14"},      {"ODAPADA", "", "Combo1(6)", "Command15"},
+        {"HINDOL", "AONLABEDA", "Combo1(8)", "Command23"}, {"HINDOL", "BANKIDI", "Combo1(9)", "Command24"},
+        {"HINDOL", "DHOBANINANDAR", "Combo1(10)", "Command25"},
+        {"HINDOL", "KHALIBOREI", "Combo1(11)", "Command26"},
+        {"HINDOL", "KUTUNIA", "Combo1(12)", "Command27"},  {"HINDOL", "MADHAPUR", "Combo1(13)", "Command28"},
+        {"HINDOL", "NUABAG", "Combo1(14)", "Command29"},   {"HINDOL", "THOKAR", "Combo1(15)", "Command30"},
+        {"HINDOL", "NUAPATANA", "Combo1(16)", "Command31"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
         program.switchTo("Form11");
         messages.shown.clear();
-        submitBlock(block);
-        choose(list, "");
-        click(submit);
-        ASSERT_EQ(messages.shown.size(), 1u) << block;
+        if (c.village.empty()) {
+            submitBlock(c.block);
+        } else {
+            submitVillage(c.village);
+        }
+        ASSERT_EQ(visiblePanelControls(), (Ids{c.list, c.submit, "Command22", "Command2"}));
+        choose(c.list, "");
+        const auto before = cardFields();
+        click(c.submit);
+        ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_EQ(messages.shown[0].prompt, "No soil sample is stored for this farmer. ");
-        EXPECT_EQ(screen().focused(), list);
+        EXPECT_EQ(messages.shown[0].title, "SELECT FARMER");
+        EXPECT_EQ(screen().focused(), c.list);
         EXPECT_TRUE(screen().isShown("Picture1(0)"));
+        EXPECT_FALSE(screen().isShown("Picture4(5)"));
+        EXPECT_EQ(cardFields(), before);
     }
 }
 

@@ -215,3 +215,72 @@ TEST(CascadeRegistration, TheMenuOpensEachCascadeScreenAndItsBackReturns) {
     }
     EXPECT_TRUE(messages.shown.empty());
 }
+
+namespace {
+
+struct Rect {
+    int left, top, width, height;
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+Rect rectOf(const forms::Control& c) { return {c.left, c.top, c.width, c.height}; }
+
+std::vector<std::string> names(const char* prefix, std::initializer_list<int> numbers) {
+    std::vector<std::string> out;
+    for (int n : numbers) out.push_back(prefix + std::to_string(n));
+    return out;
+}
+
+std::vector<std::string> combos(int first, int last) { return district::cascade::ids("Combo1", first, last); }
+
+}  // namespace
+
+// Each level shows its list, its "SUBMIT" and its "BACK" in the same three places,
+// and a shown map lies in front of everything of the selection panel.
+TEST(CascadeLayout, ListsSubmitsAndBacksShareTheirPlacesAndMapsLieInFront) {
+    struct Case {
+        std::string screen;
+        std::vector<std::string> lists, submits, backs, maps;
+    };
+    const std::vector<Case> cases = {
+        {"Form3", combos(0, 14), names("Command", {2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13}), names("Command", {1, 8, 14}),
+         ids("Picture6", 0, 11)},
+        {"Form4", cat(combos(0, 0), combos(6, 10)), names("Command", {2, 4, 5, 6, 7, 9}), names("Command", {1, 8}), {}},
+        {"Form6", combos(0, 20), names("Command", {2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 15, 16, 17, 22, 23}),
+         names("Command", {1, 8, 14}), {}},
+        {"Form11", combos(0, 16), names("Command", {13, 9, 10, 11, 12, 14, 15, 21, 23, 24, 25, 26, 27, 28, 29, 30, 31}),
+         names("Command", {1, 22}), ids("Picture6", 0, 5)},
+    };
+    forms::RecordingMessages messages;
+    forms::RecordingPrinter printer;
+    forms::Program program{messages, printer};
+    district::registerPalvera(program);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        program.switchTo(c.screen);
+        const forms::Screen& s = *program.current();
+        for (const auto* group : {&c.lists, &c.submits, &c.backs}) {
+            for (const std::string& id : *group) {
+                ASSERT_TRUE(s.has(id)) << id;
+                EXPECT_EQ(s.control(id)->parent, selectionPanel) << id;
+                EXPECT_EQ(rectOf(*s.control(id)), rectOf(*s.control(group->front()))) << id;
+            }
+        }
+        EXPECT_NE(rectOf(*s.control(c.lists.front())), rectOf(*s.control(c.submits.front())));
+        EXPECT_NE(rectOf(*s.control(c.submits.front())), rectOf(*s.control(c.backs.front())));
+        // Earlier in design order lies in front: every map comes before every other
+        // control of the selection panel, and before the panel itself where the maps lie on the window.
+        if (c.maps.empty()) continue;
+        const bool mapsOnPanel = s.control(c.maps.front())->parent == selectionPanel;
+        std::size_t lastMap = 0, firstBehind = s.controls().size();
+        for (std::size_t i = 0; i < s.controls().size(); ++i) {
+            const forms::Control& control = s.controls()[i];
+            if (std::find(c.maps.begin(), c.maps.end(), control.id()) != c.maps.end()) {
+                lastMap = i;
+            } else if (control.parent == selectionPanel || (!mapsOnPanel && control.id() == selectionPanel)) {
+                firstBehind = std::min(firstBehind, i);
+            }
+        }
+        EXPECT_LT(lastMap, firstBehind) << s.controls()[firstBehind].id() << " lies in front of a map";
+    }
+}

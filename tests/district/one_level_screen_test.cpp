@@ -336,3 +336,56 @@ TEST(OneLevelScreen, EveryScreenOpensFromItsRegistration) {
         EXPECT_EQ(palvera.program.current()->id(), "Form1") << settings.id;
     }
 }
+
+// The table of the one-level district screens, as the screens must read: window
+// caption, the district text their samples hold, the farmer list, the fields,
+// the nameless sample and the map viewer.
+TEST(OneLevelScreen, EachScreenIsSetUpAsItsDistrictReads) {
+    struct Case {
+        const char* id;
+        const char* caption;
+        std::vector<std::string> districtTexts;
+        const char* farmerList;
+        bool writesBlock;
+        bool nameless;
+        district::MapViewer viewer;
+    };
+    using district::MapViewer;
+    const std::vector<Case> cases = {
+        {"Form2", "DEOGARH", {"DEOGARH"}, "Combo1", false, false, MapViewer::None},
+        {"Form8", "KENDRAPADA", {"Kendrapara"}, "Combo1(1)", true, false, MapViewer::None},
+        {"Form9", "KEONJHAR", {"Keonjhar"}, "Combo1(1)", true, false, MapViewer::None},
+        {"Form10", "PURI", {" Puri", "Puri"}, "Combo1(1)", true, false, MapViewer::Puri},
+        {"Form12", "KALAHANDI", {"kalahandi"}, "Combo1(1)", true, false, MapViewer::None},
+        {"Form13", "GAJAPATI", {"Almet Gajapati"}, "Combo1(1)", true, true, MapViewer::None},
+        {"Form14", "GANJAM-I", {"Ganjam-1"}, "Combo1(1)", true, false, MapViewer::None},
+        {"Form15", "JAGATSINGHPUR", {"Jagatsinghpur"}, "Combo1(1)", true, true, MapViewer::None},
+        {"Form16", "MALKANGIRI", {"Malkangiri"}, "Combo1(1)", true, false, MapViewer::None},
+        {"Form18", "CUTTACK", {"Cuttak"}, "Combo1(1)", true, false, MapViewer::Cuttack},
+        {"Form19", "Form19", {"Jharsuguda"}, "Combo1(1)", true, false, MapViewer::None},
+        {"Form20", "KANDHMAL", {"Kandhamal"}, "Combo1(1)", true, false, MapViewer::None},
+        {"Form21", "Form21", {"koraput"}, "Combo1(1)", true, false, MapViewer::None},
+    };
+    const std::vector<std::string> common = {"block", "district", "irrigation", "village", "mobileNumber",
+                                             "idNumber", "latitude", "longitude", "ph", "ec", "organicCarbon",
+                                             "nitrogen", "phosphorus", "potassium", "sulphur", "zinc", "boron",
+                                             "iron", "manganese", "copper"};
+    const std::vector<std::string> withoutBlock(common.begin() + 1, common.end());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const OneLevelSettings& s = settingsOf(c.id);
+        EXPECT_STREQ(s.caption, c.caption);
+        EXPECT_EQ(s.districtTexts, c.districtTexts);
+        EXPECT_STREQ(s.farmerList, c.farmerList);
+        EXPECT_EQ(s.fields, c.writesBlock ? common : withoutBlock);
+        EXPECT_EQ(s.nameless, c.nameless);
+        EXPECT_EQ(s.mapViewer, c.viewer);
+    }
+    EXPECT_EQ(district::oneLevelScreens().size(), cases.size());
+    // The Sundargarh-II panel of the menu screen writes only the district, the GPS boxes and the parameters.
+    EXPECT_EQ(district::sundargarhPanelFields(),
+              (std::vector<std::string>{"district", "latitude", "longitude", "ph", "ec", "organicCarbon", "nitrogen",
+                                        "phosphorus", "potassium", "sulphur", "zinc", "boron", "iron", "manganese",
+                                        "copper"}));
+    EXPECT_STREQ(district::sundargarhPanelDistrict, "SUNDERGARH-II");
+}
