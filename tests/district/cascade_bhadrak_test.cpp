@@ -48,6 +48,9 @@ TEST_F(BhadrakScreen, OpensAtTheBlockLevelWithSixBlocks) {
     EXPECT_EQ(visiblePanelControls(), (Ids{"Combo1(0)", "Command2", "Command1"}));
     EXPECT_EQ(screen().items("Combo1(1)"), (Ids{"Dahipur", "Chudakuti", "Hetampur, Fatehpur"}));
     EXPECT_EQ(screen().items("Combo1(2)"), (Ids{"Ria , Markona", "Manjuripur", "Biranchipur"}));
+    EXPECT_EQ(screen().items("Combo1(3)"), (Ids{"Ramnagar,Mauda", "Bilabadi, Korkora"}));
+    EXPECT_EQ(screen().items("Combo1(4)"), (Ids{"Padmapur", "Mandari", "Edtal"}));
+    EXPECT_EQ(screen().items("Combo1(5)"), (Ids{"Padi", "Kuanrda"}));
     EXPECT_EQ(screen().items("Combo1(6)"), (Ids{"Gopalpur"}));
     EXPECT_EQ(screen().items("Combo1(7)"), (Ids{"Gopal Das", "Sarat Jena", "Sarat Jena"}));
 }
