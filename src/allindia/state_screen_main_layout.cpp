@@ -7,6 +7,9 @@
 #include "card/card_ids.h"
 #include "card/card_panel.h"
 
+#include <string>
+#include <vector>
+
 namespace allindia {
 
 namespace {
@@ -24,8 +27,30 @@ const std::string tablePanel = "Picture2(46)";
 // The card container covers the window's whole inside and lies in front of
 // everything else: the card panel, then the three earlier requirement buttons,
 // which the card panel covers entirely.
+// This edition's card lays its members in its own order, front to back: the
+// card "BACK" lies in front of "GENERATE SOIL HEALTH CARD", the result pictures
+// in front of the fields and captions they share places with. The rows stand
+// here first; the card panel then fills each in its place.
+void reserveCardOrder(forms::Screen& s) {
+    std::vector<std::string> order = {"Picture12", "Combo4", "Text5(31)", "Command18", "Command19",
+                                      "Picture11(2)", "Picture11(1)", "Picture11(0)"};
+    for (const auto& part : {ids("Picture10", 69, 51), ids("Picture10", 0, 0), ids("Text5", 0, 29)})
+        order.insert(order.end(), part.begin(), part.end());
+    order.insert(order.end(), {"Command20", "Text5(30)", "Label7(20)"});
+    for (const auto& part : {ids("Label7", 0, 19), ids("Label7", 58, 58)}) order.insert(order.end(), part.begin(), part.end());
+
+    put(s, Kind::Picture, "Picture4", 5, cardContainer, {0, -120, 14535, 10935});
+    for (const std::string& id : order) {
+        auto open = id.find('(');
+        std::string name = id.substr(0, open);
+        int index = open == std::string::npos ? noIndex : std::stoi(id.substr(open + 1));
+        put(s, Kind::Label, name, index, card::cardPanel, {0, 0, 0, 0});
+    }
+}
+
 void addCardContainer(forms::Screen& s) {
     put(s, Kind::Picture, "Picture9", noIndex, window, {0, 0, 14535, 11055});
+    reserveCardOrder(s);
     card::CardPanelOptions options;
     options.parent = cardContainer;
     options.left = 0;

@@ -39,16 +39,6 @@ struct ScreenSwitches : ::testing::Test {
     }
 };
 
-// The moves that start on the start screen, the state map and the guide.
-std::vector<ScreenSwitch> ownMoves() {
-    std::vector<ScreenSwitch> rows;
-    for (const ScreenSwitch& row : allindia::screenSwitches()) {
-        std::string screen = row.screen;
-        if (screen == "frmSplash" || screen == "Form1" || screen == "Form2") rows.push_back(row);
-    }
-    return rows;
-}
-
 }  // namespace
 
 TEST(ScreenSwitchTable, NamesEveryMoveOfTheProgramOnce) {
@@ -65,8 +55,40 @@ TEST(ScreenSwitchTable, NamesEveryMoveOfTheProgramOnce) {
     EXPECT_EQ(seen, expected);
 }
 
+TEST(ScreenSwitchTable, EachRowHasItsCaptionTargetAndOrder) {
+    using allindia::SwitchOrder;
+    struct Row {
+        const char* screen;
+        const char* button;
+        const char* caption;
+        const char* target;
+        SwitchOrder order;
+    };
+    const std::vector<Row> expected = {
+        {"frmSplash", "Command1", "CONTINUE", "Form3", SwitchOrder::UnloadThenShow},
+        {"Form1", "Command28", "Andhra Pradesh", "Form3", SwitchOrder::UnloadThenShow},
+        {"Form1", "Command36", "Madhya Pradesh", "Form3", SwitchOrder::UnloadThenShow},
+        {"Form1", "Command33", "Maharashtra", "Form4", SwitchOrder::UnloadThenShow},
+        {"Form1", "Command2", " SOIL TEST PROCEDURE", "Form2", SwitchOrder::UnloadThenShow},
+        {"Form3", "Command2", " SOIL TEST PROCEDURE", "Form2", SwitchOrder::UnloadThenShow},
+        {"Form3", "Command67", "BACK", "Form1", SwitchOrder::UnloadThenShow},
+        {"Form4", "Command2", " SOIL TEST PROCEDURE", "Form2", SwitchOrder::UnloadThenShow},
+        {"Form4", "Command67", "BACK67", "Form1", SwitchOrder::UnloadThenShow},
+        {"Form2", "Command13", "BACK TO SOIL HEALTH CARD", "Form1", SwitchOrder::ShowThenUnload},
+    };
+    const std::vector<ScreenSwitch>& table = allindia::screenSwitches();
+    ASSERT_EQ(table.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_STREQ(table[i].screen, expected[i].screen) << i;
+        EXPECT_STREQ(table[i].button, expected[i].button) << i;
+        EXPECT_STREQ(table[i].caption, expected[i].caption) << i;
+        EXPECT_STREQ(table[i].target, expected[i].target) << i;
+        EXPECT_EQ(table[i].order, expected[i].order) << i;
+    }
+}
+
 TEST_F(ScreenSwitches, EachMoveUnloadsItsScreenAndOpensTheTargetAlone) {
-    for (const ScreenSwitch& row : ownMoves()) {
+    for (const ScreenSwitch& row : allindia::screenSwitches()) {
         forms::Screen& from = open(row.screen);
         ASSERT_TRUE(from.has(row.button)) << row.screen << " " << row.button;
         EXPECT_EQ(from.text(row.button), row.caption) << row.screen << " " << row.button;
@@ -77,7 +99,7 @@ TEST_F(ScreenSwitches, EachMoveUnloadsItsScreenAndOpensTheTargetAlone) {
 }
 
 TEST_F(ScreenSwitches, TheScreenSwitchUnloadsBeforeItShows) {
-    for (const ScreenSwitch& row : ownMoves()) {
+    for (const ScreenSwitch& row : allindia::screenSwitches()) {
         forms::Screen& from = open(row.screen);
         program.setObserver(&journal);
         journal.events.clear();
