@@ -62,51 +62,45 @@ std::vector<forms::Design> design() {
 }  // namespace
 
 const LevelTable& angulLevelTable() {
-    static const LevelTable table = {
-        .routes =
-            {
-                {"Combo1(0)", "ANGUL", "Combo1(1)"},
-                {"Combo1(0)", "ATHAMALLIK", "Combo1(2)"},
-                {"Combo1(0)", "BANARPAL", "Combo1(3)"},
-                {"Combo1(0)", "KISHORENAGAR", "Combo1(4)"},
-                {"Combo1(0)", "CHHENDIPADA", "Combo1(5)"},
-                {"Combo1(1)", "RANTALEI", "Combo1(6)", "Command4"},
-                {"Combo1(1)", "HARIBARENI", "Combo1(7)", "Command5"},
-                {"Combo1(1)", "KARADABRENI", "Combo1(8)", "Command6"},
-                {"Combo1(1)", "BARAGAUNIA", "Combo1(9)", "Command7"},
-                {"Combo1(2)", "BERHAM", "Combo1(10)", "Command9"},
-                {"Combo1(3)", "KULEI", "Combo1(11)", "Command10"},
-                {"Combo1(3)", "KUSHASINGHA", "Combo1(12)", "Command11"},
-                {"Combo1(4)", "THELKONALI", "Combo1(13)", "Command12"},
-                {"Combo1(5)", "KARNAPAL", "Combo1(14)", "Command13"},
-            },
-        .load =
-            {
-                hide("Command22", numbered("Command", 24, 35), "Command36", "Picture6(11)", ids("Picture6", 0, 10)),
-                fill(),
-                hide(villageLists, farmerLists),
-                hide(numbered("Command", 3, 14)),
-                hideCard(),
-            },
-        .handlers =
-            {
-                {"Command1", {switchTo("Form1")}},
-                {"Command2",
-                 {hide("Combo1(0)", "Command1", "Command2"), show("Command8"), prompt("SELECT THE VILLAGE"),
-                  match("Combo1(0)"), show("Command3")}},
-                {"Command3",
-                 {prompt("SELECT THE FARMER"), match(villageLists), show("Command14"),
-                  hide(villageLists, "Command3", "Command8")}},
-                {"Command8",
-                 {show("Combo1(0)", "Command1", "Command2"), hide(villageLists, "Command3", "Command8"),
-                  setText(villageLists, "SELECT VILLAGE"), setText(cat("Combo1(0)"), "SELECT BLOCK"),
-                  prompt("SELECT THE BLOCK")}},
-                {"Command14",
-                 {prompt("SELECT THE VILLAGE"), rematch(villageLists),
-                  hide(buttonsOf(farmerSubmits), "Command14", farmerLists), show("Command3", "Command8")}},
-            },
-        .farmerSubmits = farmerSubmits,
-    };
+    static const LevelTable table = [] {
+        LevelTable t = {
+            .routes =
+                {
+                    {"Combo1(0)", "ANGUL", "Combo1(1)"},
+                    {"Combo1(0)", "ATHAMALLIK", "Combo1(2)"},
+                    {"Combo1(0)", "BANARPAL", "Combo1(3)"},
+                    {"Combo1(0)", "KISHORENAGAR", "Combo1(4)"},
+                    {"Combo1(0)", "CHHENDIPADA", "Combo1(5)"},
+                    {"Combo1(1)", "RANTALEI", "Combo1(6)", "Command4"},
+                    {"Combo1(1)", "HARIBARENI", "Combo1(7)", "Command5"},
+                    {"Combo1(1)", "KARADABRENI", "Combo1(8)", "Command6"},
+                    {"Combo1(1)", "BARAGAUNIA", "Combo1(9)", "Command7"},
+                    {"Combo1(2)", "BERHAM", "Combo1(10)", "Command9"},
+                    {"Combo1(3)", "KULEI", "Combo1(11)", "Command10"},
+                    {"Combo1(3)", "KUSHASINGHA", "Combo1(12)", "Command11"},
+                    {"Combo1(4)", "THELKONALI", "Combo1(13)", "Command12"},
+                    {"Combo1(5)", "KARNAPAL", "Combo1(14)", "Command13"},
+                },
+            .load =
+                {
+                    hide("Command22", numbered("Command", 24, 35), "Command36", "Picture6(11)", ids("Picture6", 0, 10)),
+                    fill(),
+                    hide(villageLists, farmerLists),
+                    hide(numbered("Command", 3, 14)),
+                    hideCard(),
+                },
+            .handlers =
+                {
+                    {"Command1", {switchTo("Form1")}},
+                    {"Command2",
+                     {hide("Combo1(0)", "Command1", "Command2"), show("Command8"), prompt("SELECT THE VILLAGE"),
+                      match("Combo1(0)"), show("Command3")}},
+                },
+            .farmerSubmits = farmerSubmits,
+        };
+        for (Handler& h : villageLevelHandlers(villageLists, farmerLists, farmerSubmits)) t.handlers.push_back(std::move(h));
+        return t;
+    }();
     return table;
 }
 

@@ -44,56 +44,50 @@ std::vector<forms::Design> design() {
 }  // namespace
 
 const LevelTable& bhadrakLevelTable() {
-    static const LevelTable table = {
-        .routes =
-            {
-                {"Combo1(0)", "Dhamnagar", "Combo1(1)"},
-                {"Combo1(0)", "Simulia,BLS", "Combo1(2)"},
-                {"Combo1(0)", "Bhadrak", "Combo1(3)"},
-                {"Combo1(0)", "Basudevpur", "Combo1(4)"},
-                {"Combo1(0)", "Bonth", "Combo1(5)"},
-                {"Combo1(0)", "Balasore", "Combo1(6)"},
-                {"Combo1(1)", "Dahipur", "Combo1(7)", "Command4"},
-                {"Combo1(1)", "Chudakuti", "Combo1(8)", "Command5"},
-                {"Combo1(1)", "Hetampur, Fatehpur", "Combo1(9)", "Command6"},
-                {"Combo1(2)", "Ria , Markona", "Combo1(10)", "Command7"},
-                {"Combo1(2)", "Manjuripur", "Combo1(11)", "Command9"},
-                {"Combo1(2)", "Biranchipur", "Combo1(12)", "Command10"},
-                {"Combo1(3)", "Ramnagar,Mauda", "Combo1(13)", "Command11"},
-                {"Combo1(3)", "Bilabadi, Korkora", "Combo1(14)", "Command12"},
-                {"Combo1(4)", "Padmapur", "Combo1(15)", "Command13"},
-                {"Combo1(4)", "Mandari", "Combo1(16)", "Command15"},
-                {"Combo1(4)", "Edtal", "Combo1(17)", "Command16"},
-                {"Combo1(5)", "Padi", "Combo1(18)", "Command17"},
-                {"Combo1(5)", "Kuanrda", "Combo1(19)", "Command22"},
-                {"Combo1(6)", "Gopalpur", "Combo1(20)", "Command23"},
-            },
-        .load =
-            {
-                fill(),
-                hide(villageLists, farmerLists, numbered("Command", 3, 17), "Command22", "Command23"),
-                hideCard(),
-            },
-        .handlers =
-            {
-                {"Command1", {switchTo("Form1")}},
-                // Every click also leaves one more empty item at the end of the block list.
-                {"Command2",
-                 {hide("Combo1(0)", "Command1", "Command2"), show("Command8"), prompt("SELECT THE VILLAGE"),
-                  match("Combo1(0)"), appendItem(cat("Combo1(0)"), ""), show("Command3")}},
-                {"Command3",
-                 {prompt("SELECT THE FARMER"), match(villageLists), show("Command14"),
-                  hide(villageLists, "Command3", "Command8")}},
-                {"Command8",
-                 {show("Combo1(0)", "Command1", "Command2"), hide(villageLists, "Command3", "Command8"),
-                  setText(villageLists, "SELECT VILLAGE"), setText(cat("Combo1(0)"), "SELECT BLOCK"),
-                  prompt("SELECT THE BLOCK")}},
-                {"Command14",
-                 {prompt("SELECT THE VILLAGE"), rematch(villageLists),
-                  hide(buttonsOf(farmerSubmits), "Command14", farmerLists), show("Command3", "Command8")}},
-            },
-        .farmerSubmits = farmerSubmits,
-    };
+    static const LevelTable table = [] {
+        LevelTable t = {
+            .routes =
+                {
+                    {"Combo1(0)", "Dhamnagar", "Combo1(1)"},
+                    {"Combo1(0)", "Simulia,BLS", "Combo1(2)"},
+                    {"Combo1(0)", "Bhadrak", "Combo1(3)"},
+                    {"Combo1(0)", "Basudevpur", "Combo1(4)"},
+                    {"Combo1(0)", "Bonth", "Combo1(5)"},
+                    {"Combo1(0)", "Balasore", "Combo1(6)"},
+                    {"Combo1(1)", "Dahipur", "Combo1(7)", "Command4"},
+                    {"Combo1(1)", "Chudakuti", "Combo1(8)", "Command5"},
+                    {"Combo1(1)", "Hetampur, Fatehpur", "Combo1(9)", "Command6"},
+                    {"Combo1(2)", "Ria , Markona", "Combo1(10)", "Command7"},
+                    {"Combo1(2)", "Manjuripur", "Combo1(11)", "Command9"},
+                    {"Combo1(2)", "Biranchipur", "Combo1(12)", "Command10"},
+                    {"Combo1(3)", "Ramnagar,Mauda", "Combo1(13)", "Command11"},
+                    {"Combo1(3)", "Bilabadi, Korkora", "Combo1(14)", "Command12"},
+                    {"Combo1(4)", "Padmapur", "Combo1(15)", "Command13"},
+                    {"Combo1(4)", "Mandari", "Combo1(16)", "Command15"},
+                    {"Combo1(4)", "Edtal", "Combo1(17)", "Command16"},
+                    {"Combo1(5)", "Padi", "Combo1(18)", "Command17"},
+                    {"Combo1(5)", "Kuanrda", "Combo1(19)", "Command22"},
+                    {"Combo1(6)", "Gopalpur", "Combo1(20)", "Command23"},
+                },
+            .load =
+                {
+                    fill(),
+                    hide(villageLists, farmerLists, numbered("Command", 3, 17), "Command22", "Command23"),
+                    hideCard(),
+                },
+            .handlers =
+                {
+                    {"Command1", {switchTo("Form1")}},
+                    // Every click also leaves one more empty item at the end of the block list.
+                    {"Command2",
+                     {hide("Combo1(0)", "Command1", "Command2"), show("Command8"), prompt("SELECT THE VILLAGE"),
+                      match("Combo1(0)"), appendItem(cat("Combo1(0)"), ""), show("Command3")}},
+                },
+            .farmerSubmits = farmerSubmits,
+        };
+        for (Handler& h : villageLevelHandlers(villageLists, farmerLists, farmerSubmits)) t.handlers.push_back(std::move(h));
+        return t;
+    }();
     return table;
 }
 

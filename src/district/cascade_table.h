@@ -106,4 +106,11 @@ inline Step switchTo(std::string screen) { return {StepKind::SwitchTo, {}, std::
 std::vector<std::string> buttonsOf(const std::vector<FarmerSubmit>& submits);
 std::vector<std::string> listsOf(const std::vector<FarmerSubmit>& submits);
 
+// The village level of a screen whose blocks lead to villages and the villages to
+// farmers: the village "SUBMIT" (Command3), its "BACK" (Command8) and the farmer
+// level's "BACK" (Command14), alike on every such screen.
+std::vector<Handler> villageLevelHandlers(const std::vector<std::string>& villageLists,
+                                          const std::vector<std::string>& farmerLists,
+                                          const std::vector<FarmerSubmit>& farmerSubmits);
+
 }  // namespace district::cascade
