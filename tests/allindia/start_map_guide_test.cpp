@@ -9,6 +9,7 @@
 #include "allindia/tendrik.h"
 #include "forms/program.h"
 #include "forms/recording_ports.h"
+#include "support/designed_controls.h"
 
 namespace {
 
@@ -221,25 +222,8 @@ TEST_F(StartMapGuide, PrintOutputPrintsTheMapAndLeavesItUnchanged) {
 
 namespace {
 
-struct Designed {
-    const char* id;
-    const char* parent;
-    int left, top, width, height;
-    const char* text;
-};
-
-void expectDesigned(const forms::Screen& s, const std::vector<Designed>& rows) {
-    for (const Designed& d : rows) {
-        const forms::Control* c = s.control(d.id);
-        ASSERT_NE(c, nullptr) << s.id() << " " << d.id;
-        EXPECT_EQ(c->parent, d.parent) << d.id;
-        EXPECT_EQ(c->left, d.left) << d.id;
-        EXPECT_EQ(c->top, d.top) << d.id;
-        EXPECT_EQ(c->width, d.width) << d.id;
-        EXPECT_EQ(c->height, d.height) << d.id;
-        EXPECT_EQ(c->text, d.text) << d.id;
-    }
-}
+using designcheck::Designed;
+using designcheck::expectDesigned;
 
 }  // namespace
 

@@ -10,28 +10,13 @@
 #include <vector>
 
 #include "state_screen_fixture.h"
+#include "support/designed_controls.h"
 
 namespace {
 
-struct Place {
-    const char* id;
-    const char* parent;
-    int left, top, width, height;
-    const char* text;
-};
+using Place = designcheck::Designed;
 
-void expectPlaces(const forms::Screen& s, const std::vector<Place>& rows) {
-    for (const Place& p : rows) {
-        const forms::Control* c = s.control(p.id);
-        ASSERT_NE(c, nullptr) << p.id;
-        EXPECT_EQ(c->parent, p.parent) << p.id;
-        EXPECT_EQ(c->left, p.left) << p.id;
-        EXPECT_EQ(c->top, p.top) << p.id;
-        EXPECT_EQ(c->width, p.width) << p.id;
-        EXPECT_EQ(c->height, p.height) << p.id;
-        EXPECT_EQ(c->text, p.text) << p.id;
-    }
-}
+using designcheck::expectDesigned;
 
 // The members of one container, front to back, as far as they are listed.
 std::vector<std::string> membersOf(const forms::Screen& s, const std::string& parent) {
@@ -72,7 +57,7 @@ class StatePlaces : public StateScreenTest {};
 
 TEST_F(StatePlaces, MainStateScreenControlsOnTheWindow) {
     forms::Screen& s = open("Form3");
-    expectPlaces(s, {
+    expectDesigned(s, {
                         {"Picture9", "", 0, 0, 14535, 11055, ""},
                         {"Picture8", "", 0, 0, 11535, 855, ""},
                         {"Picture2(46)", "", 10560, 2160, 11535, 8895, ""},
@@ -132,7 +117,7 @@ TEST_F(StatePlaces, MainStateScreenControlsOnTheWindow) {
 
 TEST_F(StatePlaces, MainStateScreenCardContainerAndCardPanel) {
     forms::Screen& s = open("Form3");
-    expectPlaces(s, {
+    expectDesigned(s, {
                         {"Picture4(5)", "Picture9", 0, -120, 14535, 10935, ""},
                         {"Command17", "Picture9", 2520, 8880, 1695, 375, "Command17"},
                         {"Command16", "Picture9", 1680, 10200, 1935, 495, "Command16"},
@@ -172,7 +157,7 @@ TEST_F(StatePlaces, MainStateScreenCardContainerAndCardPanel) {
 
 TEST_F(StatePlaces, MainStateScreenPanelMembers) {
     forms::Screen& s = open("Form3");
-    expectPlaces(s, {
+    expectDesigned(s, {
                         {"Command12", "Picture3(1)", 4080, 6360, 2415, 495, "DETERMINE NUTRIENT REQUIREMENT"},
                         {"Command5", "Picture3(1)", 4080, 6360, 1455, 495, "DETERMINE SOIL HEALTH"},
                         {"Picture3(0)", "Picture3(1)", 120, 8640, 11535, 2295, ""},
@@ -225,7 +210,7 @@ TEST_F(StatePlaces, MainStateScreenPanelMembers) {
 
 TEST_F(StatePlaces, MaharashtraScreenControlsOnTheWindow) {
     forms::Screen& s = open("Form4");
-    expectPlaces(s, {
+    expectDesigned(s, {
                         {"Combo1(5)", "", 1440, 840, 735, 315, "Title"},
                         {"Text1(0)", "", 2160, 840, 2055, 285, ""},
                         {"Text1(1)", "", 5040, 840, 1935, 285, ""},
@@ -285,7 +270,7 @@ TEST_F(StatePlaces, MaharashtraScreenControlsOnTheWindow) {
 
 TEST_F(StatePlaces, MaharashtraScreenPanelMembers) {
     forms::Screen& s = open("Form4");
-    expectPlaces(s, {
+    expectDesigned(s, {
                         {"Combo3(0)", "Picture3(0)", 3480, 0, 2175, 315, "SELECT"},
                         {"Combo3(2)", "Picture3(0)", 3480, 0, 2175, 315, "SELECT"},
                         {"Combo3(3)", "Picture3(0)", 3480, 0, 2175, 315, "SELECT"},
