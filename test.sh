@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything under AddressSanitizer and UndefinedBehaviorSanitizer and runs
-# the whole test suite headless. Exits non-zero on any failure.
+# the whole test suite headless, then makes a plain Release build. Exits non-zero
+# on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps
@@ -10,3 +11,7 @@ export QT_QPA_PLATFORM=offscreen
 cmake --preset test >/dev/null
 cmake --build --preset test
 ctest --preset test
+# A plain Release build of everything (programs and benchmark), as a packager
+# makes it, so an optimiser-only warning never stops one again.
+cmake --preset release >/dev/null
+cmake --build --preset release

@@ -122,7 +122,12 @@ Startup measureStartup(const std::string& name) {
     std::vector<Startup> runs;
     std::string note;
     for (int run = 0; run < 5; ++run) {
-        std::string command = "'" + selfPath() + "' --startup " + name + " 2>/dev/null";
+        // Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict) on "literal" + std::string.
+        std::string command = "'";
+        command += selfPath();
+        command += "' --startup ";
+        command += name;
+        command += " 2>/dev/null";
         FILE* child = popen(command.c_str(), "r");
         if (!child) return {false, "could not start the child process"};
         char line[256] = {};
