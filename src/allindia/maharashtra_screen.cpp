@@ -1,6 +1,7 @@
 #include "allindia/maharashtra_screen.h"
 
 #include "allindia/common_lists.h"
+#include "allindia/estimate/estimate_panel.h"
 #include "allindia/state_screen_buttons.h"
 #include "allindia/state_screen_design.h"
 #include "allindia/state_screen_layouts.h"
@@ -24,6 +25,7 @@ MaharashtraScreen::MaharashtraScreen(forms::Program& program) : Screen(program, 
     addMaharashtraDesign(*this);
     onLoad([this] { loadScreen(); });
     wireLeavingButtons(*this);
+    estimate::wireEstimatePanel(*this, estimate::maharashtraEstimate());
 }
 
 // Leaves the sample header and the physical field tests on show, hides every

@@ -1,6 +1,7 @@
 #include "allindia/main_state_screen.h"
 
 #include "allindia/common_lists.h"
+#include "allindia/estimate/estimate_panel.h"
 #include "allindia/state_screen_buttons.h"
 #include "allindia/state_screen_design.h"
 #include "allindia/state_screen_layouts.h"
@@ -25,6 +26,7 @@ MainStateScreen::MainStateScreen(forms::Program& program) : Screen(program, "For
     addMainStateDesign(*this);
     onLoad([this] { loadScreen(); });
     wireLeavingButtons(*this);
+    estimate::wireEstimatePanel(*this, estimate::mainStateEstimate());
 }
 
 // Hides the card's results and every later step, and fills every list.
