@@ -85,12 +85,15 @@ void ScreenWindow::buildWidgets() {
 
 void ScreenWindow::wire(const forms::Control& control, QWidget* widget) {
     std::string id = control.id();
+    // Every change of a box's text reaches the model, not only keystrokes: voice
+    // input and screen readers set the text through the accessibility interface.
+    // The window's own copies of the model's texts are not reported back.
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         connect(button, &QAbstractButton::clicked, this, [this, id] { clicked(id); });
     } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
-        connect(box, &QLineEdit::textEdited, this, [this, id](const QString& text) { typed(id, text); });
+        connect(box, &QLineEdit::textChanged, this, [this, id](const QString& text) { typed(id, text); });
     } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
-        connect(list->lineEdit(), &QLineEdit::textEdited, this, [this, id](const QString& text) { typed(id, text); });
+        connect(list->lineEdit(), &QLineEdit::textChanged, this, [this, id](const QString& text) { typed(id, text); });
         connect(list, &QComboBox::activated, this, [this, id, list](int index) { typed(id, list->itemText(index)); });
     }
 }
@@ -121,7 +124,9 @@ QWidget* ScreenWindow::widget(const std::string& controlId) const {
 void ScreenWindow::controlChanged(const forms::Control& control) {
     QWidget* w = widget(control.id());
     if (!w || retired_) return;
+    applying_ = true;
     applyControl(w, control);
+    applying_ = false;
     if (w->isHidden() == control.shown) w->setVisible(control.shown);
 }
 
@@ -147,7 +152,7 @@ void ScreenWindow::clicked(const std::string& id) {
 }
 
 void ScreenWindow::typed(const std::string& id, const QString& text) {
-    if (retired_) return;
+    if (retired_ || applying_) return;
     screen_.type(id, text.toStdString());
 }
 

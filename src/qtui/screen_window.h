@@ -57,6 +57,7 @@ private:
     std::map<std::string, QWidget*> widgets_;
     bool retired_ = false;
     bool painted_ = false;
+    bool applying_ = false;  // the model's change is being copied into a widget
 };
 
 }  // namespace qtui

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QAccessible>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -71,6 +72,18 @@ bool QtHarness::type(const std::string& controlId, const std::string& text) {
     } else {
         box->insert(QString::fromStdString(text));
     }
+    settle();
+    return true;
+}
+
+bool QtHarness::setTextAccessibly(const std::string& controlId, const std::string& text) {
+    QWidget* target = widget(controlId);
+    // An editable list is read and written through its line of text.
+    if (auto* list = qobject_cast<QComboBox*>(target)) target = list->lineEdit();
+    if (!qobject_cast<QLineEdit*>(target)) return false;
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(target);
+    if (!access) return false;
+    access->setText(QAccessible::Value, QString::fromStdString(text));
     settle();
     return true;
 }

@@ -52,6 +52,9 @@ public:
     bool click(const std::string& controlId);
     bool type(const std::string& controlId, const std::string& text);
     bool pick(const std::string& controlId, int itemIndex);
+    // Sets a box's or list's text as voice input and screen readers do: through
+    // the accessibility interface, with no key pressed.
+    bool setTextAccessibly(const std::string& controlId, const std::string& text);
     // Return on the widget that has the keyboard focus.
     void pressEnter();
     // The user closes the current window with its close box.
