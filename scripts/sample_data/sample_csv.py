@@ -1,0 +1,106 @@
+"""Writing a district's sample data files (entries.csv, samples.csv).
+
+Every field stands in double quotes so that leading and trailing blanks
+survive; files are UTF-8 with LF line ends. The value texts are written in
+the forms the laboratory's records hold them: the 17-significant-digit
+rendering of a double, the same in E-notation below 0.1, short decimals,
+whole numbers, and a few cut or padded decimals.
+"""
+import csv
+import os
+import random
+
+COMMON_FIELDS = [
+    "block", "district", "irrigation", "village", "mobileNumber", "idNumber", "latitude", "longitude",
+    "ph", "ec", "organicCarbon", "nitrogen", "phosphorus", "potassium", "sulphur", "zinc", "boron", "iron",
+    "manganese", "copper",
+]
+SOIL_FIELDS = COMMON_FIELDS[8:]
+
+DATA_ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "district", "data")
+
+
+def significant_digits(text):
+    """The count of significant digits of a plain decimal text ("0.0120" has 3)."""
+    digits = text.strip().lstrip("-").split("E")[0].replace(".", "").lstrip("0")
+    return len(digits)
+
+
+def long17(x):
+    """The 17-digit rendering, trailing zeros dropped, never with an exponent."""
+    text = "%.17g" % x
+    assert "e" not in text, text
+    return text
+
+
+def e17(x):
+    """17 significant digits in E-notation: "5.9999999999999998E-2"."""
+    mantissa, exponent = ("%.16E" % x).split("E")
+    return mantissa + "E" + str(int(exponent))
+
+
+def rendered(x):
+    """The 17-digit rendering, in E-notation where a value below 0.1 needs all 17 digits."""
+    text = long17(x)
+    if abs(x) < 0.1 and significant_digits(text) == 17:
+        return e17(x)
+    return text
+
+
+def fixed(x, decimals):
+    """A short decimal with exactly `decimals` decimals: "0.25"."""
+    return "%.*f" % (decimals, x)
+
+
+def whole(x):
+    return "%d" % round(x)
+
+
+def between(rng, low, high, step):
+    """A value strictly between low and high, on a grid of `step`."""
+    count = int(round((high - low) / step))
+    return round(low + step * rng.randint(1, count - 1), 10)
+
+
+def write_entries(folder, list_id, texts):
+    path = os.path.join(DATA_ROOT, folder, "entries.csv")
+    with open(path, "w", encoding="utf-8", newline="") as f:
+        out = csv.writer(f, quoting=csv.QUOTE_ALL, lineterminator="\n")
+        out.writerow(["list", "text"])
+        for text in texts:
+            out.writerow([list_id, text])
+
+
+def write_samples(folder, list_id, rows, fields=COMMON_FIELDS):
+    """rows: (kind, key, {field: text}) in lookup order; every field must be given."""
+    path = os.path.join(DATA_ROOT, folder, "samples.csv")
+    with open(path, "w", encoding="utf-8", newline="") as f:
+        out = csv.writer(f, quoting=csv.QUOTE_ALL, lineterminator="\n")
+        out.writerow(["list", "kind", "key"] + fields)
+        for kind, key, values in rows:
+            missing = [name for name in fields if name not in values]
+            assert not missing, (key, missing)
+            out.writerow([list_id, kind, key] + [values[name] for name in fields])
+
+
+def seeded(name):
+    return random.Random(name)
+
+
+def folded(text):
+    """A name as compared when case and blanks are ignored."""
+    return "".join(text.lower().split())
+
+
+def column(rng, count, low, high, low_at, high_at, step):
+    """Values of samples 1..count: `low` at the samples of low_at, `high` at those of high_at,
+    every other value strictly between, on a grid of `step`."""
+    values = []
+    for k in range(1, count + 1):
+        if k in low_at:
+            values.append(low)
+        elif k in high_at:
+            values.append(high)
+        else:
+            values.append(between(rng, low, high, step))
+    return values

@@ -1,0 +1,329 @@
+// The data sets of Ganjam-I, Jagatsinghpur, Malkangiri, Cuttack and Jharsuguda,
+// each farmer list checked against what its district's records state: counts
+// with repetitions and distinct, which entry finds which sample, the fixed
+// texts and shapes of the fields, the value ranges and the written forms.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cctype>
+#include <functional>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "district/sample_data.h"
+#include "district/sample_lookup.h"
+#include "forms/numbers.h"
+
+namespace {
+
+using district::SampleRow;
+using district::SampleSet;
+
+// A rule on one field of the samples first..last (1-based positions in lookup order; the
+// nameless sample is position keys + 1): the text equals `text`, or matches `shape`.
+struct FieldRule {
+    std::string field;
+    int first;
+    int last;
+    std::string pattern;
+    bool exact;
+};
+FieldRule text(const std::string& field, int first, int last, const std::string& t) { return {field, first, last, t, true}; }
+FieldRule shape(const std::string& field, int first, int last, const std::string& re) { return {field, first, last, re, false}; }
+
+// Lowest and highest value of a field among the named samples, with the samples that hold them.
+struct Range {
+    std::string field;
+    std::string low;
+    std::set<int> lowAt;  // empty: not stated
+    std::string high;
+    std::set<int> highAt;
+};
+
+struct ListCase {
+    std::string folder;
+    std::string list;
+    int entries;
+    int distinctEntries;
+    int keys;
+    int distinctKeys;
+    bool nameless;
+    // The sample position each entry finds by exact match, 0 for none (before the nameless sample).
+    std::function<int(int entry)> finds;
+    std::set<int> typedOnly;  // positions reached only by typing the key
+    std::set<int> shadowed;   // positions no text reaches
+    std::vector<FieldRule> rules;
+    std::vector<Range> ranges;
+    std::map<std::string, std::map<std::string, int>> forms;  // field -> written form -> count, over samples 1..keys
+    std::map<std::string, int> distinctTexts;                 // field -> distinct texts over samples 1..keys
+    std::vector<std::string> asDoubles;  // fields whose every text is the 17-digit rendering of its value
+};
+
+// The digits and point of a value text without sign and exponent.
+std::string mantissa(const std::string& t) {
+    std::string m = t.substr(0, t.find('E'));
+    if (!m.empty() && m[0] == '-') m.erase(0, 1);
+    return m;
+}
+
+int significantDigits(const std::string& t) {
+    std::string digits;
+    for (char c : mantissa(t))
+        if (c != '.') digits += c;
+    const auto first = digits.find_first_not_of('0');
+    return first == std::string::npos ? 0 : static_cast<int>(digits.size() - first);
+}
+
+// The written form of a value text: "W" whole, "E" E-notation, "Z" padded with trailing zeros,
+// "L" 17 and "X" 18 significant digits, "C" cut to 6 to 16, else "D<n>" with n decimals.
+std::string formOf(const std::string& t) {
+    if (t.find('E') != std::string::npos) return "E";
+    const auto point = t.find('.');
+    if (point == std::string::npos) return "W";
+    if (t.back() == '0') return "Z";
+    const int sig = significantDigits(t);
+    if (sig == 17) return "L";
+    if (sig == 18) return "X";
+    if (sig >= 6) return "C";
+    return "D" + std::to_string(t.size() - point - 1);
+}
+
+// The 17-significant-digit rendering of a double, trailing zeros dropped; below 0.1, where it needs
+// all 17 digits, in E-notation ("5.9999999999999998E-2").
+std::string rendered17(double v) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.17g", v);
+    std::string plain = buffer;
+    if (v >= 0.1 || significantDigits(plain) < 17) return plain;
+    std::snprintf(buffer, sizeof buffer, "%.16E", v);
+    std::string e = buffer;
+    const auto at = e.find('E');
+    return e.substr(0, at + 1) + std::to_string(std::stoi(e.substr(at + 1)));
+}
+
+std::string folded(const std::string& t) {
+    std::string f;
+    for (char c : t)
+        if (c != ' ') f += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return f;
+}
+
+std::vector<const SampleRow*> samplesOf(const SampleSet& set, const std::string& list) {
+    std::vector<const SampleRow*> rows;
+    for (const SampleRow& row : set.samples)
+        if (row.list == list) rows.push_back(&row);
+    return rows;
+}
+
+std::string valueOf(const SampleSet& set, const SampleRow& row, const std::string& field) {
+    for (std::size_t i = 0; i < set.fields.size(); ++i)
+        if (set.fields[i] == field) return row.values.at(i);
+    ADD_FAILURE() << "no column " << field;
+    return {};
+}
+
+template <typename T>
+std::size_t distinct(const std::vector<T>& v) {
+    return std::set<T>(v.begin(), v.end()).size();
+}
+
+std::vector<ListCase> cases();
+
+}  // namespace
+
+TEST(DataSetsGroup2, EachListHasItsCountsAndRelations) {
+    for (const ListCase& c : cases()) {
+        SCOPED_TRACE(c.folder + " " + c.list);
+        const SampleSet& set = district::sampleSet(c.folder);
+        const std::vector<std::string> entries = set.entriesOf(c.list);
+        const auto rows = samplesOf(set, c.list);
+        std::vector<std::string> keys;
+        int nameless = 0;
+        for (const SampleRow* row : rows) {
+            if (row->kind == district::kindNameless) {
+                ++nameless;
+                EXPECT_EQ(row, rows.back()) << "the nameless sample stands last";
+                continue;
+            }
+            EXPECT_EQ(row->kind, district::kindName);
+            EXPECT_FALSE(row->key.empty());
+            keys.push_back(row->key);
+        }
+        EXPECT_EQ(static_cast<int>(entries.size()), c.entries);
+        EXPECT_EQ(static_cast<int>(distinct(entries)), c.distinctEntries);
+        EXPECT_EQ(static_cast<int>(keys.size()), c.keys);
+        EXPECT_EQ(static_cast<int>(distinct(keys)), c.distinctKeys);
+        EXPECT_EQ(nameless, c.nameless ? 1 : 0);
+
+        // Which sample each entry finds: the first equal key.
+        std::set<int> reachedByEntry;
+        for (std::size_t e = 0; e < entries.size(); ++e) {
+            const auto found = std::find(keys.begin(), keys.end(), entries[e]);
+            const int position = found == keys.end() ? 0 : static_cast<int>(found - keys.begin()) + 1;
+            EXPECT_EQ(position, c.finds(static_cast<int>(e) + 1)) << "entry " << e + 1 << " \"" << entries[e] << "\"";
+            if (position) reachedByEntry.insert(position);
+            // A text without a sample is no stored name written with other case or blanks.
+            if (!position) {
+                for (const std::string& key : keys)
+                    EXPECT_NE(folded(entries[e]), folded(key)) << "entry " << e + 1 << " is like key \"" << key << "\"";
+            }
+        }
+        std::set<int> typedOnly, shadowed;
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            const int position = static_cast<int>(k) + 1;
+            if (std::find(keys.begin(), keys.begin() + static_cast<long>(k), keys[k]) != keys.begin() + static_cast<long>(k)) {
+                shadowed.insert(position);
+                continue;
+            }
+            if (reachedByEntry.count(position)) continue;
+            typedOnly.insert(position);
+            for (const std::string& entry : entries)
+                EXPECT_NE(folded(entry), folded(keys[k])) << "typed-only key " << position << " is like an entry";
+        }
+        EXPECT_EQ(typedOnly, c.typedOnly);
+        EXPECT_EQ(shadowed, c.shadowed);
+        // No entry or key has a blank at either end unless its district writes it so.
+        for (const std::string& key : keys) {
+            EXPECT_NE(key.front(), ' ') << key;
+            EXPECT_NE(key.back(), ' ') << key;
+        }
+    }
+}
+
+TEST(DataSetsGroup2, EachFieldHoldsItsStatedTexts) {
+    for (const ListCase& c : cases()) {
+        SCOPED_TRACE(c.folder + " " + c.list);
+        const SampleSet& set = district::sampleSet(c.folder);
+        const auto rows = samplesOf(set, c.list);
+        for (const FieldRule& rule : c.rules) {
+            ASSERT_LE(rule.last, static_cast<int>(rows.size())) << rule.field;
+            const std::regex re(rule.exact ? std::string("x") : rule.pattern);
+            for (int k = rule.first; k <= rule.last; ++k) {
+                const std::string t = valueOf(set, *rows[static_cast<std::size_t>(k - 1)], rule.field);
+                if (rule.exact) {
+                    EXPECT_EQ(t, rule.pattern) << rule.field << " of sample " << k;
+                } else {
+                    EXPECT_TRUE(std::regex_match(t, re)) << rule.field << " of sample " << k << ": \"" << t << "\"";
+                }
+            }
+        }
+    }
+}
+
+TEST(DataSetsGroup2, EachValueLiesInItsRangeAndReadsAsANumber) {
+    for (const ListCase& c : cases()) {
+        SCOPED_TRACE(c.folder + " " + c.list);
+        const SampleSet& set = district::sampleSet(c.folder);
+        const auto rows = samplesOf(set, c.list);
+        for (const Range& r : c.ranges) {
+            const double low = *forms::readNumber(r.low), high = *forms::readNumber(r.high);
+            bool lowSeen = false, highSeen = false;
+            for (int k = 1; k <= c.keys; ++k) {
+                const std::string t = valueOf(set, *rows[static_cast<std::size_t>(k - 1)], r.field);
+                if (t.empty()) continue;
+                const auto v = forms::readNumber(t);
+                ASSERT_TRUE(v.has_value()) << r.field << " of sample " << k << ": \"" << t << "\"";
+                EXPECT_GE(*v, low) << r.field << " of sample " << k;
+                EXPECT_LE(*v, high) << r.field << " of sample " << k;
+                if (!r.lowAt.empty()) {
+                    EXPECT_EQ(t == r.low, r.lowAt.count(k) == 1) << r.field << " of sample " << k;
+                }
+                if (!r.highAt.empty()) {
+                    EXPECT_EQ(t == r.high, r.highAt.count(k) == 1) << r.field << " of sample " << k;
+                }
+                lowSeen = lowSeen || t == r.low;
+                highSeen = highSeen || t == r.high;
+            }
+            EXPECT_TRUE(lowSeen) << r.field << " never holds " << r.low;
+            EXPECT_TRUE(highSeen) << r.field << " never holds " << r.high;
+        }
+    }
+}
+
+TEST(DataSetsGroup2, EachValueIsWrittenInItsStatedForms) {
+    for (const ListCase& c : cases()) {
+        SCOPED_TRACE(c.folder + " " + c.list);
+        const SampleSet& set = district::sampleSet(c.folder);
+        const auto rows = samplesOf(set, c.list);
+        for (const auto& [field, expected] : c.forms) {
+            std::map<std::string, int> counted;
+            for (int k = 1; k <= c.keys; ++k) {
+                const std::string t = valueOf(set, *rows[static_cast<std::size_t>(k - 1)], field);
+                if (!t.empty()) ++counted[formOf(t)];
+            }
+            EXPECT_EQ(counted, expected) << field;
+        }
+        for (const auto& [field, count] : c.distinctTexts) {
+            std::set<std::string> texts;
+            for (int k = 1; k <= c.keys; ++k) texts.insert(valueOf(set, *rows[static_cast<std::size_t>(k - 1)], field));
+            EXPECT_EQ(static_cast<int>(texts.size()), count) << field;
+        }
+        for (const std::string& field : c.asDoubles)
+            for (int k = 1; k <= c.keys; ++k) {
+                const std::string t = valueOf(set, *rows[static_cast<std::size_t>(k - 1)], field);
+                if (t.empty()) continue;
+                const auto v = forms::readNumber(t);
+                ASSERT_TRUE(v.has_value()) << field << " of sample " << k;
+                EXPECT_EQ(t, rendered17(*v)) << field << " of sample " << k;
+            }
+    }
+}
+
+TEST(DataSetsGroup2, WrittenFormsAreToldApart) {
+    const std::vector<std::pair<std::string, std::string>> examples = {
+        {"700", "W"}, {"0.22", "D2"}, {"20.822", "D3"}, {"1.3879999999999", "C"}, {"2.775999999999999", "C"},
+        {"6.7999999999999998", "L"}, {"0.20000000000000001", "L"}, {"2.42899999999999982", "X"},
+        {"8.7999999999999995E-2", "E"}, {"0.540000", "Z"}, {"2.20000000000000", "Z"},
+        {"0.140000000000000010", "Z"}, {"14.000000000000002", "L"}, {"4.0000000000000001", "L"},
+    };
+    for (const auto& [t, form] : examples) EXPECT_EQ(formOf(t), form) << t;
+    const std::vector<std::pair<double, std::string>> renderings = {
+        {5.57, "5.5700000000000003"}, {0.62, "0.62"}, {291, "291"}, {0.06, "5.9999999999999998E-2"},
+        {0.01, "0.01"}, {0.09, "8.9999999999999997E-2"}, {0.1, "0.10000000000000001"}};
+    for (const auto& [v, t] : renderings) EXPECT_EQ(rendered17(v), t) << v;
+}
+
+namespace {
+
+// Every soil value field of the common order.
+const std::vector<std::string> soilFields = {"ph", "ec", "organicCarbon", "nitrogen", "phosphorus", "potassium",
+                                             "sulphur", "zinc", "boron", "iron", "manganese", "copper"};
+
+ListCase malkangiri() {
+    ListCase c{"malkangiri", "Combo1(1)", 12, 12, 12, 12, false, [](int e) { return e; }, {}, {}, {}, {}, {}, {}, {}};
+    c.rules = {
+        text("block", 1, 12, "Malkangiri"), text("district", 1, 12, "Malkangiri"),
+        text("village", 1, 7, " Tamasa"), text("irrigation", 1, 7, "Irrigated"),
+        text("village", 8, 12, " Tondapalli"), text("irrigation", 8, 12, "Unirrigated"),
+        text("mobileNumber", 1, 12, ""), text("idNumber", 1, 12, ""),
+        text("ec", 1, 12, ""), text("manganese", 1, 12, ""), text("copper", 1, 12, ""),
+        shape("latitude", 1, 12, "N-\\d\\d°\\d\\d\\.\\d\\d\\d "),
+        shape("longitude", 1, 12, " E-\\d\\d\\d°\\d\\d\\.\\d\\d\\d"),
+    };
+    for (const char* f : {"ph", "organicCarbon", "nitrogen", "phosphorus", "potassium", "sulphur", "zinc", "boron", "iron"})
+        c.rules.push_back(shape(f, 1, 12, "\\d+(\\.\\d+)?"));
+    c.ranges = {
+        {"ph", "4.5700000000000003", {}, "5.8200000000000003", {}},
+        {"organicCarbon", "0.51000000000000001", {}, "0.87", {}},
+        {"nitrogen", "21", {}, "249.5", {}},
+        {"phosphorus", "16.98", {}, "227.90000000000001", {}},
+        {"potassium", "54.170000000000002", {}, "182", {}},
+        {"sulphur", "1.54", {}, "89.299999999999997", {}},
+        {"zinc", "0.20000000000000001", {}, "0.80000000000000004", {}},
+        {"boron", "0.20000000000000001", {}, "0.59999999999999998", {}},
+        {"iron", "4.7999999999999998", {}, "6.5999999999999996", {}},
+    };
+    c.asDoubles = soilFields;
+    return c;
+}
+
+std::vector<ListCase> cases() {
+    return {malkangiri()};
+}
+
+}  // namespace
