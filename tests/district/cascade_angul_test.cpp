@@ -230,7 +230,7 @@ TEST_F(AngulScreen, TheBlankSamplesOfTheDistrictData) {
     };
     const std::vector<Case> cases = {
         {"ANGUL", "RANTALEI", 1, "Combo1(6)", "Command4", "", "", "Angul"},
-        {"ANGUL", "HARIBARENI", 1, "Combo1(7)", "Command5", "Haribareni", "Angul", "Angul"},
+        {"ANGUL", "HARIBARENI", 1, "Combo1(7)", "Command5", "Haribareni", "Angul ", "Angul"},
         {"ANGUL", "KARADABRENI", 1, "Combo1(8)", "Command6", "Karadabreni", "Angul", "Angul"},
         {"ANGUL", "BARAGAUNIA", 1, "Combo1(9)", "Command7", "Baragaunia", "Angul", "Angul"},
         {"ATHAMALLIK", "BERHAM", 2, "Combo1(10)", "Command9", "Berham", "Athamallik", "Angul"},
