@@ -1,5 +1,6 @@
 #include "allindia/main_state_screen.h"
 
+#include "allindia/card_print_button.h"
 #include "allindia/common_lists.h"
 #include "allindia/estimate/estimate_panel.h"
 #include "allindia/state_screen_buttons.h"
@@ -27,6 +28,7 @@ MainStateScreen::MainStateScreen(forms::Program& program) : Screen(program, "For
     onLoad([this] { loadScreen(); });
     wireLeavingButtons(*this);
     estimate::wireEstimatePanel(*this, estimate::mainStateEstimate());
+    wireCardPrintButton(*this);
 }
 
 // Hides the card's results and every later step, and fills every list.

@@ -57,7 +57,7 @@ void addCardContainer(forms::Screen& s) {
     options.top = -120;
     options.cropCaptions = false;   // this edition's crops are drawn in Picture11(2)
     options.workingPanels = false;  // the state screen has Picture2, Picture3 and Text3 of its own
-    options.handlers = false;       // this edition's card computes with crop rows of its own, not the district's
+    options.crops = &card::allIndiaCropTable();
     card::CardReset reset;
     reset.toSelectionPanel = false;  // the card stays on this screen
     card::addCardPanel(s, options, reset);
@@ -78,6 +78,11 @@ void addCardContainer(forms::Screen& s) {
             c->width = p.box.width;
             c->height = p.box.height;
         }
+    }
+    // This edition's fertilizer table draws its own crops and reference yields.
+    if (forms::Control* table = s.control("Picture11(2)")) {
+        table->art = "allindia/card/fertilizer-table";
+        table->accessibleName = "Fertilizer recommendations for soybean, paddy, maize, pigeonpea, wheat and chickpea";
     }
     if (forms::Control* reset = s.control(card::backButton)) {
         reset->text = "";

@@ -14,6 +14,10 @@ namespace card {
 const CropTable& districtCropTable();
 const CropTable& districtCropTableRiceFloor40();
 
+// The all-India edition's six crop rows: soybean, paddy, maize, pigeonpea, wheat
+// and chickpea, with no crop captions (its fertilizer table draws them).
+const CropTable& allIndiaCropTable();
+
 struct CardPanelOptions {
     const CropTable* crops = nullptr;  // nullptr: the district edition's rows
     bool cultivars = true;             // false: crop captions without cultivar

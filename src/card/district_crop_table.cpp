@@ -1,6 +1,6 @@
 // The district edition's six crop rows, with the cultivars Odisha's farmers grow.
-#include "card/card_ids.h"
 #include "card/card_panel.h"
+#include "card/crop_row_data.h"
 #include "card/crop_table.h"
 #include "forms/numbers.h"
 
@@ -8,46 +8,9 @@ namespace card {
 
 namespace {
 
-struct RowData {
-    const char* crop;
-    const char* cultivar;
-    const char* yieldRange;
-    double targetYield;
-    Coefficients coefficients;
-    bool manureCredit;
-    std::optional<NCap> nCap;
-    NFloor nFloor;
-    Npk referenceDose;
-    std::optional<double> mopCap;
-    int firstDoseSlot;
-};
-
-// Line r of the card's fertilizer table shows its combinations in Label7(21 + 3r)
-// onwards and Label7(39 + 3r) onwards.
-CropRow cropRow(int r, const RowData& d) {
-    const std::string crop = d.crop;
-    return CropRow{
-        crop,
-        crop + " (" + d.cultivar + ")",
-        crop,
-        d.yieldRange,
-        d.targetYield,
-        d.coefficients,
-        d.manureCredit,
-        d.nCap,
-        d.nFloor,
-        d.referenceDose,
-        d.mopCap,
-        {label6(d.firstDoseSlot), label6(d.firstDoseSlot + 1), label6(d.firstDoseSlot + 2)},
-        std::nullopt,
-        {label7(21 + 3 * r), label7(22 + 3 * r), label7(23 + 3 * r)},
-        {label7(39 + 3 * r), label7(40 + 3 * r), label7(41 + 3 * r)},
-    };
-}
-
 CropTable districtTable(double riceFloor) {
     const std::string riceFloorText = forms::numberText(riceFloor);
-    const RowData rows[6] = {
+    const CropRowData rows[6] = {
         {"RICE", "LALAT", "40-60", 50, {8.4, 1.4, 5, 3.1, 6.6, 1.5}, false, std::nullopt,
          {riceFloor, riceFloorText}, {100, 60, 40}, std::nullopt, 25},
         {"BLACKGRAM", "PU-31", "6-10", 10, {14, 0.52, 8.1, 0.65, 10.2, 0.44}, false, NCap{30, "25"},

@@ -150,10 +150,12 @@ void Screen::message(const std::string& prompt, const std::string& title) {
     program_.messages().show(prompt, title);
 }
 
-void Screen::print() {
+bool Screen::print() {
     if (auto failure = program_.printer().print(*this)) {
         message("The screen could not be printed: " + *failure + " ", "PRINT OUTPUT");
+        return false;
     }
+    return true;
 }
 
 void Screen::runGuarded(const std::function<void()>& handler) {

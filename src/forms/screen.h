@@ -77,7 +77,8 @@ public:
     void focusFirst();
 
     void message(const std::string& prompt, const std::string& title);
-    void print();
+    // Prints the screen as shown; a failure is told in a message box. True when printed.
+    bool print();
 
     // Events, from the user (front end or tests).
     void load();
