@@ -4,6 +4,7 @@
 
 #include "district/cascade_layout.h"
 #include "district/cascade_screen.h"
+#include "district/viewers/fertility_map_screens.h"
 
 namespace district {
 
@@ -22,20 +23,12 @@ const std::vector<FarmerSubmit> farmerSubmits = {
     {"Command11", "Combo1(12)"}, {"Command12", "Combo1(13)"}, {"Command13", "Combo1(14)"},
 };
 
-// The map viewer's twelve map buttons, in the order of their maps Picture6(0) to Picture6(11).
-const std::pair<const char*, const char*> mapButtons[] = {
-    {"Command24", "pH"},       {"Command25", "EC"},         {"Command26", "ORGANIC CARBON"},
-    {"Command27", "NITROGEN"}, {"Command28", "PHOSPHORUS"}, {"Command29", "POTASSIUM"},
-    {"Command30", "SULPHUR"},  {"Command31", "ZINC"},       {"Command32", "IRON"},
-    {"Command33", "BORON"},    {"Command34", "MANGNESE"},   {"Command35", "COPPER"},
-};
-
 std::vector<forms::Design> design() {
     const char* p = selectionPanel;
     // The maps come first, so a shown map lies in front of everything it covers;
     // their "BACK" lies on the window below them.
-    std::vector<forms::Design> rows = run(Kind::Picture, "Picture6", 0, 11, "", {0, 0, 12015, 9255}, "");
-    rows.push_back(at(Kind::Button, "Command22", noIndex, "", {480, 9360, 1935, 495}, "BACK"));
+    std::vector<forms::Design> rows = viewers::mapRows(viewers::angulMaps(), 0, viewers::mapCount - 1);
+    rows.push_back(viewers::mapBackRow(viewers::angulMaps()));
     append(rows, selectionPanelRows());
     append(rows, {
                      at(Kind::ComboBox, "Combo1", 0, p, listPlace, "SELECT BLOCK"),
@@ -50,12 +43,7 @@ std::vector<forms::Design> design() {
         rows.push_back(at(Kind::Button, submit.button.c_str(), noIndex, p, submitPlace, "SUBMIT"));
     }
     rows.push_back(at(Kind::Button, "Command14", noIndex, p, backPlace, "BACK"));
-    rows.push_back(at(Kind::Button, "Command23", noIndex, p, mapOpenPlace, "CLICK HERE FOR FERTILITY STATUS MAPS"));
-    int n = 0;
-    for (const auto& [name, caption] : mapButtons) {
-        rows.push_back(at(Kind::Button, name, noIndex, p, mapButtonPlace(n++), caption));
-    }
-    rows.push_back(at(Kind::Button, "Command36", noIndex, p, mapButtonPlace(n), "BACK"));
+    append(rows, viewers::buttonRows(viewers::angulMaps()));
     return rows;
 }
 
@@ -105,7 +93,9 @@ const LevelTable& angulLevelTable() {
 }
 
 std::unique_ptr<forms::Screen> makeAngulScreen(forms::Program& program, const SampleSet& samples) {
-    return makeCascadeScreen(program, "Form3", "ANGUL", design(), angulLevelTable(), samples, "Combo1(13)");
+    auto screen = makeCascadeScreen(program, "Form3", "ANGUL", design(), angulLevelTable(), samples, "Combo1(13)");
+    viewers::attachViewer(*screen, viewers::angulMaps());
+    return screen;
 }
 
 }  // namespace district

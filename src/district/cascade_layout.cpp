@@ -4,8 +4,6 @@ namespace district::cascade {
 
 using forms::Kind;
 
-Place mapButtonPlace(int n) { return {480, 2280 + n * 525, 2880, 435}; }
-
 forms::Window cascadeWindow(const char* caption) {
     forms::Window w;
     w.caption = caption;

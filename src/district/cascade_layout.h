@@ -28,11 +28,6 @@ inline constexpr Place listPlace{6960, 2280, 4080, 315};
 inline constexpr Place submitPlace{6960, 2880, 1935, 495};
 inline constexpr Place backPlace{9105, 2880, 1935, 495};
 
-// The fertility status map viewer's buttons lie at the left of the panel, below the prompt.
-inline constexpr Place mapOpenPlace{480, 2280, 4320, 615};
-// The n-th map button (0 for the first), one below the other.
-Place mapButtonPlace(int n);
-
 forms::Window cascadeWindow(const char* caption);
 
 // Design rows of one control at a place, and of a run of one control array at one place.

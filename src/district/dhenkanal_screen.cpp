@@ -4,6 +4,7 @@
 
 #include "district/cascade_layout.h"
 #include "district/cascade_screen.h"
+#include "district/viewers/fertility_map_screens.h"
 
 namespace district {
 
@@ -30,18 +31,12 @@ const std::vector<std::string> laterSubmits = {"Command9",  "Command10", "Comman
                                                "Command26", "Command27", "Command28", "Command29", "Command30",
                                                "Command31"};
 
-// The map viewer's six map buttons, in the order of their maps Picture6(0) to Picture6(5).
-const std::pair<const char*, const char*> mapButtons[] = {
-    {"Command3", "pH"},       {"Command4", "EC"},         {"Command5", "ORGANIC CARBON"},
-    {"Command6", "NITROGEN"}, {"Command7", "PHOSPHORUS"}, {"Command8", "POTASSIUM"},
-};
-
 std::vector<forms::Design> design() {
     const char* p = selectionPanel;
     // The maps come first on the panel, so a shown map lies in front of the
     // prompt, the cascade and the viewer's buttons; the maps' "BACK" lies below them.
     std::vector<forms::Design> rows = {selectionPanelRow()};
-    append(rows, run(Kind::Picture, "Picture6", 0, 5, p, {0, 0, 12720, 8985}, ""));
+    append(rows, viewers::mapRows(viewers::dhenkanalMaps(), 0, 5));
     rows.push_back(promptRow());
     append(rows, {
                      at(Kind::ComboBox, "Combo1", 0, p, listPlace, "SELECT"),
@@ -59,13 +54,10 @@ std::vector<forms::Design> design() {
         rows.push_back(at(Kind::Button, farmerSubmits[i].button.c_str(), noIndex, p, submitPlace, "SUBMIT"));
     }
     rows.push_back(at(Kind::Button, "Command22", noIndex, p, backPlace, "BACK"));
-    rows.push_back(at(Kind::Button, "Command2", noIndex, p, mapOpenPlace, "CLICK HERE FOR FERTILITY STATUS MAPS"));
-    int n = 0;
-    for (const auto& [name, caption] : mapButtons) {
-        rows.push_back(at(Kind::Button, name, noIndex, p, mapButtonPlace(n++), caption));
-    }
-    rows.push_back(at(Kind::Button, "Command16", noIndex, p, mapButtonPlace(n), "BACK"));
-    rows.push_back(at(Kind::Button, "Command17", noIndex, p, {480, 9120, 1935, 495}, "BACK"));
+    append(rows, viewers::buttonRows(viewers::dhenkanalMaps()));
+    // The six maps without a button lie behind the rest, below the maps' "BACK".
+    append(rows, viewers::mapRows(viewers::dhenkanalMaps(), 6, 11));
+    rows.push_back(viewers::mapBackRow(viewers::dhenkanalMaps()));
     return rows;
 }
 
@@ -96,7 +88,7 @@ const LevelTable& dhenkanalLevelTable() {
             {
                 fill(),
                 hide(laterLists, laterSubmits, "Command22"),
-                hide(ids("Picture6", 0, 5), numbered("Command", 3, 8), "Command16", "Command17"),
+                hide(ids("Picture6", 0, 11), numbered("Command", 3, 8), "Command16", "Command17"),
                 hideCard(),
             },
         .handlers =
@@ -118,7 +110,9 @@ const LevelTable& dhenkanalLevelTable() {
 }
 
 std::unique_ptr<forms::Screen> makeDhenkanalScreen(forms::Program& program, const SampleSet& samples) {
-    return makeCascadeScreen(program, "Form11", "DHENKENAL", design(), dhenkanalLevelTable(), samples, "Combo1(1)");
+    auto screen = makeCascadeScreen(program, "Form11", "DHENKENAL", design(), dhenkanalLevelTable(), samples, "Combo1(1)");
+    viewers::attachViewer(*screen, viewers::dhenkanalMaps());
+    return screen;
 }
 
 }  // namespace district

@@ -4,6 +4,7 @@
 #include "district/district_buttons.h"
 #include "district/district_menu_design.h"
 #include "district/sample_lookup.h"
+#include "district/viewers/micronutrient_maps.h"
 
 namespace district {
 
@@ -38,7 +39,7 @@ DistrictMenu::DistrictMenu(forms::Program& program, const SampleSet& samples)
 }
 
 void DistrictMenu::load() {
-    for (const std::string& id : micronutrientMapControls) hide(id);
+    viewers::hideMicronutrientMaps(*this);
     hide(selectionPanel);
     hide(cardPanel);
     show(menuPanel);

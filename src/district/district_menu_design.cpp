@@ -3,6 +3,7 @@
 #include "card/card_panel.h"
 #include "district/district_buttons.h"
 #include "district/district_menu.h"
+#include "district/viewers/micronutrient_maps.h"
 
 namespace district {
 
@@ -21,21 +22,6 @@ const std::vector<forms::Design> menuDesign = {
     {Kind::Label, "Label1", noIndex, "Picture1(2)", 0, 0, menuWidth, 600, headingCaption.c_str()},
 };
 
-// Maps of four micronutrients in Sundargarh-II and their buttons: the Load hides them for good.
-const std::vector<forms::Design> micronutrientMaps = {
-    {Kind::Picture, "Picture6", noIndex, "Picture1(2)", 10200, 6600, 3600, 2250},
-    {Kind::Picture, "Picture7", noIndex, "Picture1(2)", 10200, 6600, 3600, 2250},
-    {Kind::Picture, "Picture8", noIndex, "Picture1(2)", 10200, 6600, 3600, 2250},
-    {Kind::Picture, "Picture9", noIndex, "Picture1(2)", 10200, 6600, 3600, 2250},
-    {Kind::Button, "Command40", noIndex, "Picture1(2)", 9000, 6600, 1080, 375, "ZINC"},
-    {Kind::Button, "Command41", noIndex, "Picture1(2)", 9000, 7035, 1080, 375, "IRON"},
-    {Kind::Button, "Command42", noIndex, "Picture1(2)", 9000, 7470, 1080, 375, "MANGANESE"},
-    {Kind::Button, "Command43", noIndex, "Picture1(2)", 9000, 7905, 1080, 375, "COPPER"},
-    {Kind::Button, "Command44", noIndex, "Picture1(2)", 9000, 8340, 1080, 375, "BACK"},
-};
-
-const char* const micronutrientNames[] = {"Zinc", "Iron", "Manganese", "Copper"};
-
 // Laid out as the selection panel of every one-level district screen.
 const std::vector<forms::Design> selectionDesign = {
     {Kind::Picture, "Picture1", 0, "", 0, 0, menuWidth, menuHeight},
@@ -50,9 +36,6 @@ forms::Design buttonRow(const DistrictButton& b) {
 }
 
 }  // namespace
-
-const std::vector<std::string> micronutrientMapControls = {"Picture6",  "Picture7",  "Picture8",  "Picture9", "Command40",
-                                                           "Command41", "Command42", "Command43", "Command44"};
 
 void addDistrictMenuPanel(forms::Screen& screen) {
     screen.add(menuDesign);
@@ -72,10 +55,7 @@ void addDistrictMenuPanel(forms::Screen& screen) {
     roles.style.bold = true;
     roles.style.pointSize = 9.75;
 
-    screen.add(micronutrientMaps);
-    for (int i = 0; i < 4; ++i)
-        screen.control(micronutrientMapControls[static_cast<std::size_t>(i)])->accessibleName =
-            std::string(micronutrientNames[i]) + " status map of Sundargarh-II";
+    viewers::addMicronutrientMaps(screen);
 }
 
 void addSundargarhPanel(forms::Screen& screen) {

@@ -8,9 +8,6 @@
 
 namespace district {
 
-// The micronutrient maps on the menu and their buttons: the Load hides them and nothing shows them again.
-extern const std::vector<std::string> micronutrientMapControls;
-
 void addDistrictMenuPanel(forms::Screen& screen);
 void addSundargarhPanel(forms::Screen& screen);
 

@@ -88,7 +88,7 @@ OneLevelScreen::OneLevelScreen(forms::Program& program, const OneLevelSettings& 
     append(rows, selectionRows(settings));
     add(rows);
     styleSelection(*this, settings);
-    styleMapViewer(*this, settings.mapViewer);
+    attachMapViewer(*this, settings.mapViewer);
 
     card::CardPanelOptions options;
     options.cultivars = settings.cultivars;
@@ -105,7 +105,7 @@ OneLevelScreen::OneLevelScreen(forms::Program& program, const OneLevelSettings& 
 // The start state: the map viewer at rest, the card hidden, the selection panel
 // shown with the farmer list filled and reading "SELECT".
 void OneLevelScreen::startState() {
-    if (settings_.mapViewer != MapViewer::None) hideMapViewer(*this);
+    hideMapViewer(*this, settings_.mapViewer);
     hide(cardPanel);
     if (has(unreadList)) hide(unreadList);
     card::hideCardResults(*this);

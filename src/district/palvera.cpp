@@ -6,6 +6,7 @@
 #include "district/one_level_screens.h"
 #include "district/sample_data.h"
 #include "district/start_screen.h"
+#include "district/viewers/diagnostic_tool.h"
 
 namespace district {
 
@@ -17,6 +18,7 @@ void registerPalvera(forms::Program& program) {
     program.registerScreen(generalCardScreen, makeGeneralCardScreen);
     registerOneLevelScreens(program);
     registerCascadeScreens(program);
+    program.registerScreen(viewers::diagnosticToolScreen, viewers::makeDiagnosticTool);
 }
 
 }  // namespace district

@@ -45,6 +45,7 @@ struct Control {
     std::vector<std::string> items;   // combo boxes
     Style style;
     std::string art;             // artwork key of a picture ("" for a plain panel)
+    bool artAtOwnSize = false;   // drawn at its own size from the top-left corner, cut off by the box
     std::string accessibleName;  // what a reader says for it; empty: derived from text or art
     int tabIndex = 0;
     bool tabStop = true;

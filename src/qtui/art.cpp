@@ -88,13 +88,22 @@ ArtKind artKind(const std::string& key) {
     return ArtKind::Missing;
 }
 
-void paintArt(QPainter& painter, const QRect& area, const std::string& key, const QColor& ground) {
+void paintArt(QPainter& painter, const QRect& area, const std::string& key, const QColor& ground, bool ownSize) {
     if (const assets::WordPicture* word = assets::findWordPicture(key)) {
         paintWords(painter, area, *word);
         return;
     }
     painter.fillRect(area, ground);
-    if (QSvgRenderer* drawing = DrawingCache::instance().renderer(key)) drawing->render(&painter, QRectF(area));
+    QSvgRenderer* drawing = DrawingCache::instance().renderer(key);
+    if (!drawing) return;
+    if (!ownSize) {
+        drawing->render(&painter, QRectF(area));
+        return;
+    }
+    painter.save();
+    painter.setClipRect(area);
+    drawing->render(&painter, QRectF(area.topLeft(), QSizeF(drawing->defaultSize())));
+    painter.restore();
 }
 
 }  // namespace qtui

@@ -15,7 +15,9 @@ enum class ArtKind { WordPicture, Drawing, Missing };
 ArtKind artKind(const std::string& key);
 
 // Fills `area` with the artwork of `key`; `ground` is painted first, and alone
-// when the key has no artwork.
-void paintArt(QPainter& painter, const QRect& area, const std::string& key, const QColor& ground);
+// when the key has no artwork. With `ownSize` a drawing keeps the size it declares
+// and starts at the area's top-left corner; what lies beyond the area is not painted.
+void paintArt(QPainter& painter, const QRect& area, const std::string& key, const QColor& ground,
+              bool ownSize = false);
 
 }  // namespace qtui

@@ -71,7 +71,7 @@ QWidget* newList(const forms::Control& control, QWidget* parent) {
 QWidget* newPicture(const forms::Control& control, QWidget* parent) {
     auto* picture = new PictureBox(parent);
     QColor ground = control.style.back ? colourOf(*control.style.back) : picture->palette().color(QPalette::Window);
-    picture->setArt(control.art, ground);
+    picture->setArt(control.art, ground, control.artAtOwnSize);
     if (control.style.border) picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     return picture;
 }
@@ -93,9 +93,10 @@ Qt::FocusPolicy focusPolicyOf(const forms::Control& control) {
 
 PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {}
 
-void PictureBox::setArt(const std::string& key, const QColor& ground) {
+void PictureBox::setArt(const std::string& key, const QColor& ground, bool ownSize) {
     art_ = key;
     ground_ = ground;
+    ownSize_ = ownSize;
     update();
 }
 
@@ -111,7 +112,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
             const QRect seen = area.intersected(QRect(mapFromParent(QPoint(0, 0)), parentWidget()->size()));
             if (!seen.isEmpty()) area = seen;
         }
-        paintArt(painter, area, art_, ground_);
+        paintArt(painter, area, art_, ground_, ownSize_);
     }
     QFrame::paintEvent(event);
 }

@@ -18,7 +18,8 @@ class PictureBox : public QFrame {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget* parent = nullptr);
-    void setArt(const std::string& key, const QColor& ground);
+    // ownSize: a drawing is shown at its own size from the top-left corner, cut off by the box.
+    void setArt(const std::string& key, const QColor& ground, bool ownSize = false);
     const std::string& art() const { return art_; }
 
 protected:
@@ -27,6 +28,7 @@ protected:
 private:
     std::string art_;
     QColor ground_;
+    bool ownSize_ = false;
 };
 
 // A plain push button whose caption wraps at blanks when it is wider than the

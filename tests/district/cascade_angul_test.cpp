@@ -1,5 +1,7 @@
 // The Angul screen Form3: block, village and farmer levels, the lookup behind
 // each farmer's "SUBMIT", the card's way back and the map viewer's start state.
+#include <algorithm>
+
 #include "cascade_scenario.h"
 #include "district/angul_screen.h"
 
@@ -262,8 +264,18 @@ TEST_F(AngulScreen, TheBlankSamplesOfTheDistrictData) {
 
 TEST_F(AngulScreen, TheMapButtonsLeaveTheCascadeAlone) {
     toFarmerLevel("ANGUL", "HARIBARENI", 1);
-    const auto before = visiblePanelControls();
-    click("Command23");
-    EXPECT_EQ(visiblePanelControls(), before);
+    // What the cascade shows: the panel's visible controls that are not the viewer's.
+    const auto cascadeShown = [this] {
+        Ids out;
+        for (const std::string& id : visiblePanelControls())
+            if (id != "Command23" && std::find(mapControls.begin(), mapControls.end(), id) == mapControls.end())
+                out.push_back(id);
+        return out;
+    };
+    const auto before = cascadeShown();
+    for (const char* id : {"Command23", "Command32", "Command22", "Command36"}) {
+        click(id);
+        EXPECT_EQ(cascadeShown(), before) << id;
+    }
     EXPECT_EQ(screen().text("Label2"), "SELECT THE FARMER");
 }
