@@ -140,8 +140,8 @@ TEST_F(BalangirScreen, TheBlankSamplesOfTheDistrictData) {
     };
     const std::vector<Case> cases = {
         {"Budhabahal", "Combo1(6)", "Command4", {"", "", "", "''", "''"}},
-        {"Ghasien", "Combo1(7)", "Command5", {"Ghasien", "Balangir", "Balangir", "''", "''"}},
-        {"Puintala", "Combo1(9)", "Command7", {"Puintala", "Puintala", "Balangir", "''", "''"}},
+        {"Ghasien", "Combo1(7)", "Command5", {"Ghasien", "Balangir ", "Balangir", "''", "''"}},
+        {"Puintala", "Combo1(9)", "Command7", {"Puintala", "Balangir", "Balangir", "''", "''"}},
         {"Sirabhal", "Combo1(10)", "Command9", {"Sirabhal", "Balangir", "Balangir", "''", "''"}},
     };
     for (const Case& c : cases) {

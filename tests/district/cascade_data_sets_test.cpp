@@ -26,6 +26,7 @@ enum class Empty {
     None,       // no test of the empty text: an empty farmer text finds nothing
     Blank,      // after the names, the blank sample
     Nothing,    // before the names, a test that writes nothing
+    NothingThenBlank,  // as Nothing, and after the names a blank sample that the first test keeps from being reached
 };
 
 struct ListCase {
@@ -45,10 +46,10 @@ const std::vector<ListCase> listCases = [] {
         // Angul: every list has its blank sample; RANTALEI's names the district only.
         {"angul", "Combo1(6)", Empty::Blank, place("", "", "Angul", ""), false},
         {"balangir", "Combo1(6)", Empty::Blank, place("", "", "", ""), false},
-        {"balangir", "Combo1(7)", Empty::Blank, {{"district", "Balangir"}}, true},
-        {"balangir", "Combo1(8)", Empty::Nothing, {}, false},
-        {"balangir", "Combo1(9)", Empty::Blank, {{"district", "Balangir"}}, true},
-        {"balangir", "Combo1(10)", Empty::Blank, {{"district", "Balangir"}}, true},
+        {"balangir", "Combo1(7)", Empty::Blank, place("Ghasien", "Balangir ", "Balangir", "Irrigated "), true},
+        {"balangir", "Combo1(8)", Empty::NothingThenBlank, place("Kareldhua", "Balangir", "Balangir", "Irrigated "), true},
+        {"balangir", "Combo1(9)", Empty::Blank, place("Puintala", "Balangir", "Balangir", "Irrigated"), true},
+        {"balangir", "Combo1(10)", Empty::Blank, place("Sirabhal", "Balangir", "Balangir", ""), true},
         {"bhadrak", "Combo1(7)", Empty::Blank, place("Dahipur", "Dhamnagar", "Bhadrak", "Irrigated "), false},
         {"bhadrak", "Combo1(8)", Empty::Blank, place("Chudakuti", "Dhamnagar", "Bhadrak", "Irrigated"), false},
         {"bhadrak", "Combo1(9)", Empty::None, {}, false},
@@ -96,22 +97,22 @@ TEST(CascadeDataSets, EachFarmerListTestsTheEmptyTextWhereAndAsItShould) {
             EXPECT_TRUE(empties.empty());
             continue;
         }
-        ASSERT_EQ(empties.size(), 1u);
-        const district::SampleRow& blank = *rows[empties[0]];
-        if (c.empty == Empty::Nothing) {
+        ASSERT_EQ(empties.size(), c.empty == Empty::NothingThenBlank ? 2u : 1u);
+        if (c.empty == Empty::Nothing || c.empty == Empty::NothingThenBlank) {
             // Tested before any stored name.
             EXPECT_EQ(empties[0], 0u);
-            EXPECT_EQ(blank.kind, "nothing");
-            continue;
+            EXPECT_EQ(rows[0]->kind, "nothing");
+            if (c.empty == Empty::Nothing) continue;
         }
+        const district::SampleRow& blank = *rows[empties.back()];
         // Tested after every stored name.
-        EXPECT_EQ(empties[0], rows.size() - 1);
+        EXPECT_EQ(empties.back(), rows.size() - 1);
         EXPECT_EQ(blank.kind, "name");
         for (const auto& [field, text] : blankCommon) EXPECT_EQ(valueOf(set, blank, field), text) << field;
         for (const auto& [field, text] : c.fixed) EXPECT_EQ(valueOf(set, blank, field), text) << field;
         if (!c.likeItsSamples) continue;
         for (const district::SampleRow* row : rows) {
-            if (row == &blank) continue;
+            if (row == &blank || row->kind == "nothing") continue;
             for (const char* field : {"village", "block", "district", "irrigation"})
                 EXPECT_EQ(valueOf(set, *row, field), valueOf(set, blank, field)) << row->key << " " << field;
         }
