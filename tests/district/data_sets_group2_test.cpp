@@ -43,6 +43,7 @@ struct Range {
     std::set<int> lowAt;  // empty: not stated
     std::string high;
     std::set<int> highAt;
+    std::set<int> apart = {};  // samples whose text stands outside the range, stated apart
 };
 
 struct ListCase {
@@ -59,9 +60,10 @@ struct ListCase {
     std::set<int> shadowed;   // positions no text reaches
     std::vector<FieldRule> rules;
     std::vector<Range> ranges;
-    std::map<std::string, std::map<std::string, int>> forms;  // field -> written form -> count, over samples 1..keys
+    std::map<std::string, std::map<std::string, int>> forms;  // field -> written form -> count over samples 1..keys (forms named)
     std::map<std::string, int> distinctTexts;                 // field -> distinct texts over samples 1..keys
     std::vector<std::string> asDoubles;  // fields whose every text is the 17-digit rendering of its value
+    bool sulphurIsNumberTwice = false;   // the sulphur text of sample k is k written twice
 };
 
 // The digits and point of a value text without sign and exponent.
@@ -215,6 +217,17 @@ TEST(DataSetsGroup2, EachFieldHoldsItsStatedTexts) {
     }
 }
 
+TEST(DataSetsGroup2, SulphurTextsRepeatTheSampleNumberWhereSoWritten) {
+    for (const ListCase& c : cases()) {
+        if (!c.sulphurIsNumberTwice) continue;
+        SCOPED_TRACE(c.folder + " " + c.list);
+        const SampleSet& set = district::sampleSet(c.folder);
+        const auto rows = samplesOf(set, c.list);
+        for (int k = 1; k <= c.keys; ++k)
+            EXPECT_EQ(valueOf(set, *rows[static_cast<std::size_t>(k - 1)], "sulphur"), std::to_string(k) + std::to_string(k));
+    }
+}
+
 TEST(DataSetsGroup2, EachValueLiesInItsRangeAndReadsAsANumber) {
     for (const ListCase& c : cases()) {
         SCOPED_TRACE(c.folder + " " + c.list);
@@ -225,7 +238,7 @@ TEST(DataSetsGroup2, EachValueLiesInItsRangeAndReadsAsANumber) {
             bool lowSeen = false, highSeen = false;
             for (int k = 1; k <= c.keys; ++k) {
                 const std::string t = valueOf(set, *rows[static_cast<std::size_t>(k - 1)], r.field);
-                if (t.empty()) continue;
+                if (t.empty() || r.apart.count(k)) continue;
                 const auto v = forms::readNumber(t);
                 ASSERT_TRUE(v.has_value()) << r.field << " of sample " << k << ": \"" << t << "\"";
                 EXPECT_GE(*v, low) << r.field << " of sample " << k;
@@ -256,7 +269,7 @@ TEST(DataSetsGroup2, EachValueIsWrittenInItsStatedForms) {
                 const std::string t = valueOf(set, *rows[static_cast<std::size_t>(k - 1)], field);
                 if (!t.empty()) ++counted[formOf(t)];
             }
-            EXPECT_EQ(counted, expected) << field;
+            for (const auto& [form, count] : expected) EXPECT_EQ(counted[form], count) << field << " " << form;
         }
         for (const auto& [field, count] : c.distinctTexts) {
             std::set<std::string> texts;
@@ -265,7 +278,8 @@ TEST(DataSetsGroup2, EachValueIsWrittenInItsStatedForms) {
         }
         for (const std::string& field : c.asDoubles)
             for (int k = 1; k <= c.keys; ++k) {
-                const std::string t = valueOf(set, *rows[static_cast<std::size_t>(k - 1)], field);
+                std::string t = valueOf(set, *rows[static_cast<std::size_t>(k - 1)], field);
+                if (!t.empty() && t.back() == ' ') t.pop_back();  // the blank some texts end in is checked apart
                 if (t.empty()) continue;
                 const auto v = forms::readNumber(t);
                 ASSERT_TRUE(v.has_value()) << field << " of sample " << k;
@@ -286,6 +300,37 @@ TEST(DataSetsGroup2, WrittenFormsAreToldApart) {
         {5.57, "5.5700000000000003"}, {0.62, "0.62"}, {291, "291"}, {0.06, "5.9999999999999998E-2"},
         {0.01, "0.01"}, {0.09, "8.9999999999999997E-2"}, {0.1, "0.10000000000000001"}};
     for (const auto& [v, t] : renderings) EXPECT_EQ(rendered17(v), t) << v;
+}
+
+// The count of characters (not bytes) of a UTF-8 text.
+std::size_t characters(const std::string& t) {
+    return static_cast<std::size_t>(std::count_if(t.begin(), t.end(), [](char ch) { return (ch & 0xC0) != 0x80; }));
+}
+
+// Ganjam-I's names as the field staff wrote them: mixed case, one shortened word,
+// one comma at the end and one between two words.
+TEST(DataSetsGroup2, GanjamNamesKeepTheirOddities) {
+    const auto entries = district::sampleSet("ganjam1").entriesOf("Combo1(1)");
+    const std::set<std::string> names(entries.begin(), entries.end());
+    int point = 0, endComma = 0, innerComma = 0, smallWord = 0;
+    std::size_t shortest = 99, longest = 0;
+    const std::regex words("[A-Za-z.,]+( [A-Za-z.,]+){1,2}");
+    for (const std::string& name : names) {
+        EXPECT_TRUE(std::regex_match(name, words)) << name;
+        shortest = std::min(shortest, characters(name));
+        longest = std::max(longest, characters(name));
+        point += name.find('.') != std::string::npos;
+        endComma += name.back() == ',';
+        innerComma += std::regex_search(name, std::regex(",[A-Za-z]"));
+        smallWord += std::regex_search(name, std::regex("(^| |,)[a-z]"));
+    }
+    EXPECT_EQ(names.size(), 39u);
+    EXPECT_EQ(shortest, 9u);
+    EXPECT_EQ(longest, 31u);
+    EXPECT_EQ(point, 1);
+    EXPECT_EQ(endComma, 1);
+    EXPECT_EQ(innerComma, 1);
+    EXPECT_EQ(smallWord, 27);
 }
 
 namespace {
@@ -322,8 +367,50 @@ ListCase malkangiri() {
     return c;
 }
 
+ListCase ganjam1() {
+    ListCase c{"ganjam1", "Combo1(1)", 40, 39, 40, 39, false, [](int e) { return e == 19 ? 14 : e; },
+               {}, {19}, {}, {}, {}, {}, {}, true};
+    const std::string eText = "E\\d{3}°\\d\\d'\\d\\d\\.\\d\"";
+    const std::string nText = "N\\d\\d°\\d\\d'\\d\\d\\.\\d\"";
+    c.rules = {
+        text("block", 1, 30, "Bhanjanagar"), text("block", 31, 40, "Soroda"), text("district", 1, 40, "Ganjam-1"),
+        text("irrigation", 1, 20, "Irrigated"), text("irrigation", 21, 34, "Rainfed"),
+        text("irrigation", 35, 39, "Irrigated"), text("irrigation", 40, 40, "Rainfed"),
+        text("village", 1, 4, "Sorisamulli"), text("village", 5, 5, "Budhagochha"),
+        text("village", 6, 10, "Sorisamulli"), text("village", 11, 20, "Turumu"),
+        text("village", 21, 30, "Gunduribadi"), text("village", 31, 37, "Surkhadeipur"),
+        text("village", 38, 40, "Raibandha"),
+        shape("mobileNumber", 1, 7, "\\d{10}"), shape("mobileNumber", 14, 15, "\\d{10}"),
+        text("mobileNumber", 8, 13, ""), text("mobileNumber", 16, 40, ""), text("idNumber", 1, 40, ""),
+        shape("latitude", 1, 32, eText), shape("latitude", 34, 39, eText),
+        shape("latitude", 33, 33, "E\\d{3}°\\d{4}\\.\\d\""), shape("latitude", 40, 40, "E\\d{3}°\\d{4}\\.\\d'\""),
+        shape("longitude", 1, 28, nText), shape("longitude", 30, 40, nText),
+        shape("longitude", 29, 29, "N\\d\\d°\\d\\d'\\d\\d\\.\\d:\""),
+        shape("zinc", 1, 40, "\\d+\\.?\\d* "), text("iron", 32, 32, "1111"),
+        shape("iron", 1, 29, "\\d+\\.?\\d*"), shape("iron", 30, 31, "\\d+\\.?\\d* "),
+        shape("iron", 33, 34, "\\d+\\.?\\d* "), shape("iron", 35, 35, "\\d+\\.?\\d*"),
+        shape("iron", 36, 36, "\\d+\\.?\\d* "), shape("iron", 37, 38, "\\d+\\.?\\d*"),
+        shape("iron", 39, 40, "\\d+\\.?\\d* "),
+        text("manganese", 1, 40, ""), text("copper", 1, 40, ""),
+    };
+    c.ranges = {
+        {"ph", "5.0999999999999996", {37}, "7.9500000000000002", {16}},
+        {"ec", "0.01", {8}, "0.5", {38}},
+        {"organicCarbon", "0.28999999999999998", {31}, "0.81999999999999995", {13}},
+        {"nitrogen", "191", {31}, "324.39999999999998", {13}},
+        {"phosphorus", "13.4", {13}, "37.649999999999999", {40}},
+        {"potassium", "76.620000000000005", {15}, "328.89999999999998", {33}},
+        {"zinc", "0.80000000000000004 ", {2}, "3.3300000000000001 ", {39}},
+        {"boron", "0.34000000000000002", {1}, "1.8400000000000001", {19, 29}},
+        {"iron", "3.3599999999999999 ", {33}, "53.200000000000003", {25}, {32}},
+    };
+    c.forms = {{"ec", {{"E", 16}}}};
+    c.asDoubles = {"ph", "ec", "organicCarbon", "nitrogen", "phosphorus", "potassium", "zinc", "boron", "iron"};
+    return c;
+}
+
 std::vector<ListCase> cases() {
-    return {malkangiri()};
+    return {malkangiri(), ganjam1()};
 }
 
 }  // namespace
