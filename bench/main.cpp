@@ -40,7 +40,7 @@ struct Edition {
 const std::vector<Edition>& editions() {
     static const std::vector<Edition> all = {
         {"palvera", district::registerPalvera, district::palveraStartScreen, {"Form7"}},
-        {"tendrik", allindia::registerTendrik, allindia::tendrikStartScreen, {}},
+        {"tendrik", allindia::registerTendrik, allindia::tendrikStartScreen, {"Form3"}},
     };
     return all;
 }
@@ -186,6 +186,31 @@ void generateCard(benchmark::State& state, const Edition* edition) {
     if (!messages.shown.empty()) state.SetLabel("a message box was shown: " + messages.shown.back().title);
 }
 
+// "ESTIMATE" on the main state screen, from a requirement written as a
+// requirement step leaves it, with a mixed product, a liming and an alkali row.
+void estimateProducts(benchmark::State& state) {
+    forms::RecordingMessages messages;
+    forms::RecordingPrinter printer;
+    forms::Program program(messages, printer);
+    allindia::registerTendrik(program);
+    program.switchTo("Form3");
+    forms::Screen& screen = *program.current();
+    screen.show("Picture1(3)");
+    const std::pair<const char*, const char*> cells[] = {
+        {"Label5(0)", "100"},    {"Label5(1)", "60"},        {"Label5(2)", "40"},   {"Combo1(9)", "Urea"},
+        {"Combo1(8)", "Single SP"}, {"Combo1(7)", "MOP"},    {"Combo1(6)", "DAP"},  {"Combo1(10)", "Dolomite"},
+        {"Combo1(11)", "Gypsum"}, {"Text3(5)", "5.2"},       {"Text3(1)", "30"},    {"Text3(3)", "45"},
+    };
+    for (auto [id, text] : cells) screen.setText(id, text);
+    for (auto _ : state) {
+        auto begin = std::chrono::steady_clock::now();
+        screen.click("Command9");
+        auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+    }
+    if (!messages.shown.empty()) state.SetLabel("a message box was shown: " + messages.shown.back().title);
+}
+
 // Keeps the adjusted real time of every benchmark for the budget table.
 class BudgetReporter : public benchmark::ConsoleReporter {
 public:
@@ -216,6 +241,7 @@ int main(int argc, char** argv) {
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
     }
+    benchmark::RegisterBenchmark("estimate/tendrik", estimateProducts)->UseManualTime()->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     BudgetReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -243,5 +269,8 @@ int main(int argc, char** argv) {
             std::printf("%-9s %-32s %12s  (%s)\n", e.name.c_str(), "GENERATE in the model", "skipped", note.c_str());
         }
     }
+    auto estimate = reporter.microseconds.find("estimate/tendrik");
+    if (estimate != reporter.microseconds.end())
+        std::printf("%-9s %-32s %9.1f us %8s\n", "tendrik", "ESTIMATE in the model", estimate->second, "1 ms");
     return 0;
 }
