@@ -2,6 +2,7 @@
 
 #include "allindia/common_lists.h"
 #include "allindia/estimate/estimate_panel.h"
+#include "allindia/requirement/requirement_buttons.h"
 #include "allindia/state_screen_buttons.h"
 #include "allindia/state_screen_design.h"
 #include "allindia/state_screen_layouts.h"
@@ -26,6 +27,7 @@ MaharashtraScreen::MaharashtraScreen(forms::Program& program) : Screen(program, 
     onLoad([this] { loadScreen(); });
     wireLeavingButtons(*this);
     estimate::wireEstimatePanel(*this, estimate::maharashtraEstimate());
+    requirement::wireMaharashtraRequirement(*this);
 }
 
 // Leaves the sample header and the physical field tests on show, hides every

@@ -3,6 +3,7 @@
 #include "allindia/card_print_button.h"
 #include "allindia/common_lists.h"
 #include "allindia/estimate/estimate_panel.h"
+#include "allindia/requirement/requirement_buttons.h"
 #include "allindia/state_screen_buttons.h"
 #include "allindia/state_screen_design.h"
 #include "allindia/state_screen_layouts.h"
@@ -29,6 +30,7 @@ MainStateScreen::MainStateScreen(forms::Program& program) : Screen(program, "For
     wireLeavingButtons(*this);
     estimate::wireEstimatePanel(*this, estimate::mainStateEstimate());
     wireCardPrintButton(*this);
+    requirement::wireMainStateRequirement(*this);
 }
 
 // Hides the card's results and every later step, and fills every list.

@@ -1,0 +1,52 @@
+#pragma once
+// The targeted yield requirement procedure. Every requirement button of a state
+// screen runs it with a settings record of its own: which steps run and in what
+// order, which checks, which panels a step switches, which ceilings and
+// coefficient records, whether manure is credited, and the captions it writes.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "allindia/requirement/yield_tables.h"
+#include "forms/screen.h"
+
+namespace allindia::requirement {
+
+enum class Step {
+    HideArrow,         // the arrow picture Picture4(1) hidden
+    Checks,            // soil type, target yield, (rice variety)
+    PanelSetUp,        // placeholders of the product boxes, district and target yield captions
+    Amendment,         // the soil amendment choice by pH and sand
+    Ceiling,           // the target yield ceiling; opens the requirement panel when none holds
+    Coefficients,      // soil values, the coefficient lookup and the targeted yield equation
+    FinalRequirement,  // the nutrient requirement less the manure credit, into Label5
+    EndCaptions,       // product headings and the crop heading
+    AppendVarieties,   // eight rice varieties appended to Combo3(5)
+};
+
+// Kilograms of N, P2O5 and K2O credited per tonne of a kind of manure.
+struct ManureCredit {
+    std::string kind;
+    Npk perTonne;
+};
+
+struct Settings {
+    std::vector<Step> order;
+    std::string cropBox;                  // key of the ceilings and the records, and the crop heading
+    bool varietyCheck = false;            // "SELECT" in Combo3(5) is reported
+    bool checksSwitchPanels = false;      // a failed check shows the chemical input panel, passing shows the requirement panel
+    bool showsPanelBack = true;           // the panel set-up shows the requirement panel's "BACK"
+    std::vector<std::pair<std::string, bool>> whenNoCeiling;  // visibility set, in order, when no ceiling row holds
+    const CeilingRows* ceilings = nullptr;
+    const CoefficientRecords* coefficients = nullptr;
+    const CoefficientRecords* coefficientsWithManure = nullptr;  // taken when the manure quantity is above zero
+    std::vector<ManureCredit> manureCredits;                     // empty: the final requirement is the requirement
+    std::string mixedHeading;             // Label3(33)
+    bool writesCropHeading = true;        // Label3(38) to Label3(40)
+    bool emptyYieldEndsClick = true;      // else the steps that need T leave their cells empty
+};
+
+// One click of a requirement button.
+void runRequirement(forms::Screen& screen, const Settings& settings);
+
+}  // namespace allindia::requirement

@@ -1,0 +1,71 @@
+#include "allindia/requirement/soil_amendment.h"
+
+#include <array>
+
+namespace allindia::requirement {
+
+namespace {
+
+// nullptr: the cell is not written; Keep: the box keeps its visibility.
+enum class Shown { Keep, Show, Hide };
+
+struct Effect {
+    const char* marker;       // Label3(29), the texture marker the estimate reads
+    const char* pH;           // Text3(5)
+    const char* limingText;   // Combo1(10)
+    Shown liming;
+    const char* alkaliText;   // Combo1(11)
+    Shown alkali;
+    const char* heading;      // Label3(34)
+};
+
+constexpr const char* heading = "SOIL AMMENDMENT";
+
+// One row per case, in the order of AmendmentCase.
+constexpr std::array<Effect, 7> effects{{
+    {"55", "6.5", "Limestone", Shown::Show, "Limestone", Shown::Hide, nullptr},
+    {"55", nullptr, "Limestone", Shown::Show, "Gypsum", Shown::Hide, nullptr},
+    {"55", nullptr, "Limestone", Shown::Hide, "Sulphur", Shown::Show, nullptr},
+    {nullptr, "7", "Limestone", Shown::Hide, "Limestone", Shown::Hide, ""},
+    {nullptr, nullptr, nullptr, Shown::Show, nullptr, Shown::Keep, heading},
+    {nullptr, nullptr, nullptr, Shown::Keep, nullptr, Shown::Show, heading},
+    {nullptr, nullptr, nullptr, Shown::Keep, nullptr, Shown::Keep, nullptr},
+}};
+
+std::optional<double> valueOf(const forms::Screen& s, const std::string& id) {
+    if (s.isEmpty(id)) return std::nullopt;
+    return s.number(id);
+}
+
+void write(forms::Screen& s, const std::string& id, const char* text) {
+    if (text) s.setText(id, text);
+}
+
+void setShown(forms::Screen& s, const std::string& id, Shown shown) {
+    if (shown != Shown::Keep) s.setShown(id, shown == Shown::Show);
+}
+
+}  // namespace
+
+AmendmentCase chooseAmendment(std::optional<double> pH, std::optional<double> sand) {
+    if (!pH && !sand) return AmendmentCase::BothEmpty;
+    if (!sand && *pH > 0 && *pH <= 7) return AmendmentCase::LimingNoSand;
+    if (!sand && *pH > 7) return AmendmentCase::AlkaliNoSand;
+    if (!pH && *sand > 0) return AmendmentCase::NoPh;
+    if (pH && *pH <= 7) return AmendmentCase::Liming;
+    if (pH && *pH >= 7) return AmendmentCase::Alkali;
+    return AmendmentCase::None;
+}
+
+void applyAmendment(forms::Screen& s) {
+    const Effect& e = effects[static_cast<std::size_t>(chooseAmendment(valueOf(s, "Text3(5)"), valueOf(s, "Text3(1)")))];
+    write(s, "Label3(29)", e.marker);
+    write(s, "Text3(5)", e.pH);
+    write(s, "Combo1(10)", e.limingText);
+    setShown(s, "Combo1(10)", e.liming);
+    write(s, "Combo1(11)", e.alkaliText);
+    setShown(s, "Combo1(11)", e.alkali);
+    write(s, "Label3(34)", e.heading);
+}
+
+}  // namespace allindia::requirement

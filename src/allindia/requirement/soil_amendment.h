@@ -1,0 +1,20 @@
+#pragma once
+// The soil amendment choice of a requirement step: by the pH and sand texts it
+// writes the texture marker, may put a pH in place of an empty one, and shows
+// the liming material box or the alkali amendment box for the estimate.
+#include <optional>
+
+#include "forms/screen.h"
+
+namespace allindia::requirement {
+
+enum class AmendmentCase { BothEmpty, LimingNoSand, AlkaliNoSand, NoPh, Liming, Alkali, None };
+
+// The first case that holds, in the order of the enum; a comparison with an
+// empty value is false. Sand empty: the marker cases; sand given: the heading cases.
+AmendmentCase chooseAmendment(std::optional<double> pH, std::optional<double> sand);
+
+// Reads Text3(5) and Text3(1) and writes what the case asks.
+void applyAmendment(forms::Screen& screen);
+
+}  // namespace allindia::requirement
