@@ -122,3 +122,17 @@ def write(folder, entries, fields, samples):
 
 def seeded(name):
     return random.Random(name)
+
+
+def spread(rng, distinct, count, low, high, decimals, keep=None):
+    """`count` values from low to high that take exactly `distinct` different values, low and high among them;
+    `keep(value)` may turn values away."""
+    values = {round(low, decimals), round(high, decimals)}
+    while len(values) < distinct:
+        v = pick(rng, low, high, decimals)
+        if keep is None or keep(v):
+            values.add(v)
+    chosen = sorted(values)
+    out = chosen + [rng.choice(chosen) for _ in range(count - distinct)]
+    rng.shuffle(out)
+    return out

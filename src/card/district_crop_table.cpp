@@ -26,6 +26,10 @@ CropTable districtTable(double riceFloor) {
     };
     CropTable table{{cropRow(0, rows[0]), cropRow(1, rows[1]), cropRow(2, rows[2]), cropRow(3, rows[3]),
                      cropRow(4, rows[4]), cropRow(5, rows[5])}};
+    // The card that names no cultivar writes its crop captions with blanks of their own.
+    static constexpr const char* captionsWithout[6] = {"     RICE      ", "BLACKGRAM ", "    BRINJAL  ",
+                                                       "GROUNDNUT",       " SESAMUM ",  "MUSTARD"};
+    for (std::size_t r = 0; r < 6; ++r) table.rows[r].captionWithout = captionsWithout[r];
     return table;
 }
 

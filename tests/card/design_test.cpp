@@ -194,7 +194,8 @@ TEST_F(CardTest, CropCaptionsWithCultivars) {
 TEST_F(CardTest, CropCaptionsWithoutCultivars) {
     options.cultivars = false;
     open();
-    const char* crops[] = {"RICE", "BLACKGRAM", "BRINJAL", "GROUNDNUT", "SESAMUM", "MUSTARD"};
+    // The card without cultivars keeps the blanks its captions have.
+    const char* crops[] = {"     RICE      ", "BLACKGRAM ", "    BRINJAL  ", "GROUNDNUT", " SESAMUM ", "MUSTARD"};
     for (int r = 0; r < 6; ++r) EXPECT_EQ(text(card::label8(r)), crops[r]);
 }
 

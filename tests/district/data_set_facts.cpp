@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <map>
 #include <limits>
 #include <regex>
 #include <set>
@@ -74,16 +77,27 @@ void check(const ListFacts& f) {
         EXPECT_LE(text.size(), static_cast<std::size_t>(f.longest)) << at;
     }
     EXPECT_EQ(distinctEntries.size(), static_cast<std::size_t>(f.distinctEntries));
+    std::map<std::string, std::string> folded;
+    for (const std::string& text : f.foldCase ? distinctEntries : std::set<std::string>{}) {
+        std::string key;
+        for (char c : text)
+            if (f.foldAway.find(c) == std::string::npos) key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const auto [it, added] = folded.emplace(key, text);
+        EXPECT_TRUE(added) << f.folder << ": \"" << text << "\" and \"" << it->second << "\" differ only in case or \""
+                           << f.foldAway << "\"";
+    }
 
     // The samples: named ones in order, then the nameless one.
     std::vector<Sample> named;
     int nameless = 0;
+    const district::SampleRow* namelessRow = nullptr;
     for (std::size_t i = 0; i < set.samples.size(); ++i) {
         const district::SampleRow& row = set.samples[i];
         if (row.list != f.list) continue;
         const Sample s{&row, static_cast<int>(i) + 2};
         if (row.kind == district::kindNameless) {
             ++nameless;
+            namelessRow = &row;
             EXPECT_EQ(i + 1, set.samples.size()) << where(f, s) << ": the nameless sample comes last";
             continue;
         }
@@ -192,6 +206,34 @@ void check(const ListFacts& f) {
         }
         EXPECT_NEAR(least, r.least, 1e-9) << r.field << " least";
         EXPECT_NEAR(greatest, r.greatest, 1e-9) << r.field << " greatest";
+    }
+
+    for (const Printed& p : f.printed) {
+        const std::size_t col = column(p.field);
+        ASSERT_NE(col, 0u) << "no column " << p.field;
+        for (const Sample& s : named) {
+            const std::string& text = value(s, col);
+            if (text.empty()) continue;
+            const auto number = forms::readNumber(text);
+            if (!number) {
+                ADD_FAILURE() << where(f, s) << ": " << p.field << " \"" << text << "\" is no number";
+                continue;
+            }
+            char printed[40], decimal[40];
+            std::snprintf(printed, sizeof printed, "%.17g", *number);
+            std::snprintf(decimal, sizeof decimal, "%.*f", p.decimals, *number);
+            EXPECT_EQ(trimmed(text), printed) << where(f, s) << ": " << p.field;
+            EXPECT_EQ(forms::readNumber(decimal), number) << where(f, s) << ": " << p.field << " \"" << text
+                                                          << "\" has more than " << p.decimals << " decimals";
+        }
+    }
+
+    if (namelessRow) {
+        for (const auto& [field, text] : f.namelessTexts) {
+            const std::size_t col = column(field);
+            ASSERT_NE(col, 0u) << "no column " << field;
+            EXPECT_EQ(namelessRow->values.at(col - 1), text) << f.folder << " nameless sample: " << field;
+        }
     }
 
     for (const Distinct& d : f.distinct) {

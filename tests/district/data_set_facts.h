@@ -43,6 +43,13 @@ struct Range {
     double least, greatest;
 };
 
+// Every text of the field (blanks at either end set aside, empty texts apart) is its number written with
+// 17 significant digits and the trailing zeros dropped, and that number is a decimal of at most `decimals`.
+struct Printed {
+    std::string field;
+    int decimals;
+};
+
 struct Distinct {
     std::string field;
     int texts;
@@ -58,11 +65,16 @@ struct ListFacts {
     bool nameless = false;        // a nameless sample after them
     std::string entryPattern;     // every entry matches it as a whole
     int shortest = 0, longest = 0;  // entry lengths in bytes (the names are plain ASCII)
+    // When foldCase: different entries stay different when case is ignored and these characters are dropped.
+    bool foldCase = false;
+    std::string foldAway;
     std::vector<Span> spans;
     std::vector<Shape> shapes;
     std::vector<Renderings> renderings;
     std::vector<Range> ranges;
+    std::vector<Printed> printed;
     std::vector<Distinct> distinct;
+    std::vector<std::pair<std::string, std::string>> namelessTexts;  // field, text of the nameless sample
 };
 
 // Entry numbers a to b in a row, for `finds`.
