@@ -230,6 +230,23 @@ TEST_F(AllIndiaCard, ResetClearsTheCardAndGenerateWorksAgain) {
     EXPECT_FALSE(visiblePictures(form3).empty());
 }
 
+TEST_F(AllIndiaCard, GenerateOnlyOnceBetweenTwoResets) {
+    generate();
+    form3.type(text5(19), "0.3");
+    generate();   // hidden: nothing happens
+    EXPECT_TRUE(form3.isShown(picture10(63)));
+    // After the reset, groups an engine rule leaves unwritten stay hidden.
+    reset();
+    form3.type(text5(18), "7");
+    form3.type(text5(19), "0.01");
+    generate();
+    for (int i = 60; i <= 64; ++i) EXPECT_FALSE(form3.isShown(picture10(i))) << i;
+    EXPECT_FALSE(form3.isShown(picture10(card::picture::lime)));
+    EXPECT_FALSE(form3.isShown(picture10(card::picture::gypsum)));
+    EXPECT_EQ(form3.text("Label7(20)"), "0");
+    EXPECT_EQ(form3.text("Label7(58)"), "(kg/ha)");
+}
+
 // A nitrogen value the user typed survives the reset; only an estimate goes.
 TEST_F(AllIndiaCard, ResetKeepsATypedNitrogen) {
     form3.type(text5(21), "300");

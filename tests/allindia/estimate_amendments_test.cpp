@@ -27,6 +27,7 @@ const AmendmentCase limingCases[] = {
     {"6.0", "30", "25", "45", "55", "Limestone", "0.41"},
     {"6.5", "60", "35", "25", "", "Limestone", "0"},
     {"6.8", "40", "35", "25", "55", "Limestone", "0"},
+    {"7.2", "30", "25", "45", "", "Burntlime", "0"},
 };
 
 // Worked examples of the alkali row; pH 7.2 with the marker gives -40 unmended.
