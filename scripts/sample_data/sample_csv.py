@@ -104,3 +104,72 @@ def column(rng, count, low, high, low_at, high_at, step):
         else:
             values.append(between(rng, low, high, step))
     return values
+
+
+def written(x, form):
+    """The text of x in a written form: "L" 17 digits, "E" the same in E-notation,
+    "D<n>" n decimals, "W" whole."""
+    if form == "L":
+        return long17(x)
+    if form == "E":
+        return e17(x)
+    if form == "W":
+        return whole(x)
+    if form.startswith("D"):
+        return fixed(x, int(form[1:]))
+    raise ValueError(form)
+
+
+def fits(text, form):
+    """Whether a text stands in its form without looking like another one."""
+    if form == "L":
+        return significant_digits(text) == 17
+    if form.startswith("D"):
+        return not text.endswith("0") and significant_digits(text) <= 5
+    return True
+
+
+def form_column(rng, samples, low, high, forms, fixed_texts, distinct=False):
+    """Texts of the given sample numbers: fixed_texts {sample: text} first (the extremes), the
+    others drawn strictly between low and high, each in a form taken from `forms` {form: count}
+    (the fixed texts' forms included in the counts)."""
+    pool = []
+    for form, count in forms.items():
+        pool += [form] * count
+    for text in fixed_texts.values():
+        form = form_of(text)
+        assert form in pool, (text, form)
+        pool.remove(form)
+    free = [k for k in samples if k not in fixed_texts]
+    assert len(pool) == len(free), (len(pool), len(free))
+    rng.shuffle(pool)
+    texts = dict(fixed_texts)
+    used = set(fixed_texts.values())
+    for k, form in zip(free, pool):
+        for _ in range(10000):
+            if form == "E":
+                x = rng.randint(3, 9) / 100
+            elif form == "W":
+                x = rng.randint(int(low) + 1, int(high) - 1)
+            else:
+                decimals = {"L": 2}.get(form, int(form[1:]) if form.startswith("D") else 2)
+                x = round(rng.uniform(low, high), decimals)
+            text = written(x, form)
+            if low < x < high and fits(text, form) and not (distinct and text in used):
+                break
+        else:
+            raise RuntimeError("no value for %s in %s" % (form, (low, high)))
+        texts[k] = text
+        used.add(text)
+    return texts
+
+
+def form_of(text):
+    """The written form of a value text, as form_column names them."""
+    if "E" in text:
+        return "E"
+    if "." not in text:
+        return "W"
+    if significant_digits(text) == 17:
+        return "L"
+    return "D%d" % (len(text) - text.index(".") - 1)

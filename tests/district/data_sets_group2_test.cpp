@@ -46,6 +46,13 @@ struct Range {
     std::set<int> apart = {};  // samples whose text stands outside the range, stated apart
 };
 
+// How many of samples 1..keys hold a text of a shape in a field.
+struct ShapeCount {
+    std::string field;
+    std::string shape;
+    int count;
+};
+
 struct ListCase {
     std::string folder;
     std::string list;
@@ -61,9 +68,10 @@ struct ListCase {
     std::vector<FieldRule> rules;
     std::vector<Range> ranges;
     std::map<std::string, std::map<std::string, int>> forms;  // field -> written form -> count over samples 1..keys (forms named)
-    std::map<std::string, int> distinctTexts;                 // field -> distinct texts over samples 1..keys
+    std::map<std::string, int> distinctTexts;                 // field -> distinct texts but "" over samples 1..keys
     std::vector<std::string> asDoubles;  // fields whose every text is the 17-digit rendering of its value
     bool sulphurIsNumberTwice = false;   // the sulphur text of sample k is k written twice
+    std::vector<ShapeCount> shapeCounts = {};
 };
 
 // The digits and point of a value text without sign and exponent.
@@ -217,6 +225,21 @@ TEST(DataSetsGroup2, EachFieldHoldsItsStatedTexts) {
     }
 }
 
+TEST(DataSetsGroup2, EachShapeStandsAsOftenAsStated) {
+    for (const ListCase& c : cases()) {
+        SCOPED_TRACE(c.folder + " " + c.list);
+        const SampleSet& set = district::sampleSet(c.folder);
+        const auto rows = samplesOf(set, c.list);
+        for (const ShapeCount& sc : c.shapeCounts) {
+            const std::regex re(sc.shape);
+            int count = 0;
+            for (int k = 1; k <= c.keys; ++k)
+                count += std::regex_match(valueOf(set, *rows[static_cast<std::size_t>(k - 1)], sc.field), re);
+            EXPECT_EQ(count, sc.count) << sc.field << " \"" << sc.shape << "\"";
+        }
+    }
+}
+
 TEST(DataSetsGroup2, SulphurTextsRepeatTheSampleNumberWhereSoWritten) {
     for (const ListCase& c : cases()) {
         if (!c.sulphurIsNumberTwice) continue;
@@ -274,6 +297,7 @@ TEST(DataSetsGroup2, EachValueIsWrittenInItsStatedForms) {
         for (const auto& [field, count] : c.distinctTexts) {
             std::set<std::string> texts;
             for (int k = 1; k <= c.keys; ++k) texts.insert(valueOf(set, *rows[static_cast<std::size_t>(k - 1)], field));
+            texts.erase("");
             EXPECT_EQ(static_cast<int>(texts.size()), count) << field;
         }
         for (const std::string& field : c.asDoubles)
@@ -409,8 +433,66 @@ ListCase ganjam1() {
     return c;
 }
 
+ListCase cuttack() {
+    const auto finds = [](int e) {
+        const int position = e <= 9 ? e : e <= 31 ? e + 1 : e + 2;
+        if (position == 20) return 19;                       // one name for samples 19 and 20
+        if (position == 34 || position == 36) return 30;     // one name for samples 30, 34 and 36
+        return position;
+    };
+    ListCase c{"cuttack", "Combo1(1)", 35, 32, 37, 34, false, finds, {10, 33}, {20, 34, 36}};
+    c.rules = {
+        text("block", 1, 37, "Tangi"), text("district", 1, 37, "Cuttak"),
+        text("village", 1, 5, "Uchapada"), text("irrigation", 1, 11, "Irrigated"),
+        text("village", 12, 21, "Mangarajpur"), text("irrigation", 12, 26, "Unirrigated"),
+        text("village", 22, 24, "Ganeswarapur"), text("village", 25, 26, "Rudrapur"),
+        text("village", 27, 37, "Tentuliragadi"), text("irrigation", 27, 37, "Irrigated"),
+        text("idNumber", 23, 37, ""), text("latitude", 32, 32, ""), text("longitude", 32, 32, ""),
+        text("sulphur", 29, 37, ""),
+    };
+    for (const char* f : {"zinc", "boron", "iron", "manganese", "copper"})
+        c.rules.insert(c.rules.end(), {text(f, 29, 35, ""), text(f, 37, 37, "")});
+    c.shapeCounts = {
+        {"mobileNumber", "\\d{10}", 21}, {"mobileNumber", "", 16},
+        {"idNumber", "\\d{12}", 15}, {"idNumber", "\\d{14}", 2}, {"idNumber", "", 20},
+        {"latitude", "\\d\\d\\.\\d{15}", 25}, {"latitude", "\\d\\d\\.\\d{5}", 10}, {"latitude", "\\d\\d\\.\\d{4}", 1},
+        {"longitude", "\\d\\d\\.\\d{15}", 33}, {"longitude", "\\d\\d\\.\\d{5}", 2}, {"longitude", "\\d\\d\\.\\d{4}", 1},
+        {"village", "", 0},
+    };
+    c.ranges = {
+        {"ph", "3.1200000000000001", {}, "7.2800000000000002", {}},
+        {"ec", "0.01", {}, "0.80000000000000004", {}},
+        {"organicCarbon", "0.10000000000000001", {}, "0.69999999999999996", {}},
+        {"nitrogen", "100", {}, "302", {}},
+        {"phosphorus", "14.699999999999999", {}, "854.70000000000005", {}},
+        {"potassium", "60", {}, "473", {}},
+        {"sulphur", "10.32", {}, "19.379999999999999", {}},
+        {"zinc", "0.27139999999999997", {}, "6.8049999999999997", {}},
+        {"boron", "0.20000000000000001", {}, "0.57999999999999996", {}},
+        {"iron", "14.000000000000002", {}, "227.59999999999997", {}},
+        {"manganese", "1.2", {}, "94.799999999999997", {}},
+        {"copper", "0.442", {}, "24.809999999999999", {}},
+    };
+    c.forms = {
+        {"ph", {{"L", 34}, {"D2", 3}}},
+        {"ec", {{"E", 21}, {"L", 6}, {"D2", 10}}},
+        {"organicCarbon", {{"L", 26}, {"D2", 10}, {"D1", 1}}},
+        {"nitrogen", {{"W", 37}}},
+        {"phosphorus", {{"L", 30}, {"W", 4}, {"D1", 3}}},
+        {"potassium", {{"W", 37}}},
+        {"sulphur", {{"L", 18}, {"D2", 6}, {"D1", 3}, {"W", 1}}},
+        {"zinc", {{"L", 22}, {"D4", 5}, {"D3", 2}}},
+        {"boron", {{"L", 26}, {"D2", 3}}},
+        {"iron", {{"L", 20}, {"W", 8}, {"D1", 1}}},
+        {"manganese", {{"L", 26}, {"W", 2}, {"D1", 1}}},
+        {"copper", {{"L", 21}, {"D3", 6}, {"D2", 1}, {"D4", 1}}},
+    };
+    c.distinctTexts = {{"copper", 29}};
+    return c;
+}
+
 std::vector<ListCase> cases() {
-    return {malkangiri(), ganjam1()};
+    return {malkangiri(), ganjam1(), cuttack()};
 }
 
 }  // namespace
