@@ -1,5 +1,6 @@
 #include "allindia/maharashtra_screen.h"
 
+#include "allindia/assessment/assessment.h"
 #include "allindia/common_lists.h"
 #include "allindia/estimate/estimate_panel.h"
 #include "allindia/requirement/requirement_buttons.h"
@@ -7,6 +8,7 @@
 #include "allindia/state_screen_design.h"
 #include "allindia/state_screen_layouts.h"
 #include "allindia/state_screen_lists.h"
+#include "allindia/state_screen_names.h"
 
 namespace allindia {
 
@@ -28,6 +30,7 @@ MaharashtraScreen::MaharashtraScreen(forms::Program& program) : Screen(program, 
     wireLeavingButtons(*this);
     estimate::wireEstimatePanel(*this, estimate::maharashtraEstimate());
     requirement::wireMaharashtraRequirement(*this);
+    assessment::wireAssessment(*this, StateScreen::Maharashtra);
 }
 
 // Leaves the sample header and the physical field tests on show, hides every
@@ -47,6 +50,7 @@ void MaharashtraScreen::loadScreen() {
     hideAll(*this, {"Label3(16)", "Label3(23)", "Label3(14)", "Label3(15)", "Label3(24)", "Label3(25)", "Combo1(11)"});
     fillCommonLists(*this);
     hideAll(*this, ids("Label2", 0, 27));
+    assessment::hideRatingPictures(*this, StateScreen::Maharashtra);
 }
 
 std::unique_ptr<forms::Screen> makeMaharashtraScreen(forms::Program& program) {

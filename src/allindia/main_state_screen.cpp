@@ -1,5 +1,6 @@
 #include "allindia/main_state_screen.h"
 
+#include "allindia/assessment/assessment.h"
 #include "allindia/card_print_button.h"
 #include "allindia/common_lists.h"
 #include "allindia/estimate/estimate_panel.h"
@@ -8,6 +9,7 @@
 #include "allindia/state_screen_design.h"
 #include "allindia/state_screen_layouts.h"
 #include "allindia/state_screen_lists.h"
+#include "allindia/state_screen_names.h"
 #include "card/card_panel.h"
 
 namespace allindia {
@@ -31,6 +33,7 @@ MainStateScreen::MainStateScreen(forms::Program& program) : Screen(program, "For
     estimate::wireEstimatePanel(*this, estimate::mainStateEstimate());
     wireCardPrintButton(*this);
     requirement::wireMainStateRequirement(*this);
+    assessment::wireAssessment(*this, StateScreen::Main);
 }
 
 // Hides the card's results and every later step, and fills every list.
@@ -58,6 +61,7 @@ void MainStateScreen::loadScreen() {
     hideAll(*this, {"Label2(0)"});
     hideAll(*this, ids("Label2", 15, 27));
     hideAll(*this, ids("Label2", 1, 14));
+    assessment::hideRatingPictures(*this, StateScreen::Main);
 }
 
 std::unique_ptr<forms::Screen> makeMainStateScreen(forms::Program& program) {

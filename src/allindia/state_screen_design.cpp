@@ -36,7 +36,7 @@ void addGrid(forms::Screen& screen, const std::string& panel, const Column (&col
 
 }  // namespace
 
-void addPhysicalResultCaptions(forms::Screen& screen, const std::string& panel) {
+void addPhysicalResultCaptions(forms::Screen& screen, const std::string& panel, StateScreen which) {
     static const Column columns[4] = {{1680, 855}, {2520, 1815}, {4320, 3615}, {7920, 3615}};
     putAll(screen, panel,
            {
@@ -55,30 +55,42 @@ void addPhysicalResultCaptions(forms::Screen& screen, const std::string& panel) 
                 {3960, 975, {8, 13, 24, 35}},
                 {4920, 1095, {10, 15, 26, 37}},
             });
-    // The soil colour behaviour table: two headings, then five columns of two rows.
+    // The soil colour behaviour table: two headings, then five columns of two
+    // rows. On the main state screen each caption stands under the column of
+    // pictures that shows the same behaviour, water logging first.
+    struct ColourColumn {
+        int heading, value;
+        Column maharashtra, main;
+    };
+    static const ColourColumn colour[] = {
+        {24, 25, {1800, 1095}, {1800, 1095}},  // corner and row heading
+        {15, 0, {3120, 1455}, {4440, 1455}},   // drainage
+        {16, 17, {4680, 1455}, {2880, 1455}},  // water logging
+        {18, 19, {6240, 1455}, {6000, 1455}},  // organic matter
+        {20, 21, {7800, 1455}, {7680, 1455}},  // leaching
+        {22, 23, {9360, 1335}, {9720, 1335}},  // nitrogen loss
+    };
+    const bool main = which == StateScreen::Main;
+    const int headingTop = main ? 6120 : 6240;
+    for (const ColourColumn& c : colour) {
+        const Column& at = main ? c.main : c.maharashtra;
+        put(screen, Kind::Label, "Label2", c.heading, panel, {at.left, headingTop, at.width, 255});
+        put(screen, Kind::Label, "Label2", c.value, panel, {at.left, headingTop + 240, at.width, 255});
+    }
+    // Depth, texture and bulk density; on the main state screen at the left
+    // edge of the class pictures that cover them.
+    const int interpretationLeft = main ? 2880 : 2640;
     putAll(screen, panel,
            {
-               {Kind::Label, "Label2", 24, {1800, 6240, 1215, 255}},
-               {Kind::Label, "Label2", 25, {1800, 6480, 1215, 255}},
-               {Kind::Label, "Label2", 15, {3120, 6240, 1455, 255}},
-               {Kind::Label, "Label2", 0, {3120, 6480, 1455, 255}},
-               {Kind::Label, "Label2", 16, {4680, 6240, 1455, 255}},
-               {Kind::Label, "Label2", 17, {4680, 6480, 1455, 255}},
-               {Kind::Label, "Label2", 18, {6240, 6240, 1455, 255}},
-               {Kind::Label, "Label2", 19, {6240, 6480, 1455, 255}},
-               {Kind::Label, "Label2", 20, {7800, 6240, 1455, 255}},
-               {Kind::Label, "Label2", 21, {7800, 6480, 1455, 255}},
-               {Kind::Label, "Label2", 22, {9360, 6240, 1455, 255}},
-               {Kind::Label, "Label2", 23, {9360, 6480, 1455, 255}},
                {Kind::Label, "Label2", 1, {2880, 6840, 1815, 375}, "Label2"},
-               {Kind::Label, "Label2", 2, {2640, 7320, 2055, 375}, "Label2"},
-               {Kind::Label, "Label2", 26, {2640, 7920, 2055, 375}, "Label2"},
-               {Kind::Label, "Label2", 28, {5400, 6840, 3615, 375}, "Label2"},
-               {Kind::Label, "Label2", 29, {6000, 7680, 1935, 375}, "Label2"},
+               {Kind::Label, "Label2", 2, {interpretationLeft, 7320, 2055, 375}, "Label2"},
+               {Kind::Label, "Label2", 26, {interpretationLeft, 7920, 2055, 375}, "Label2"},
+               {Kind::Label, "Label2", 28, {5400, 6840, 2775, 735}, "Label2"},
+               {Kind::Label, "Label2", 29, {6000, 7680, 2055, 375}, "Label2"},
            });
 }
 
-void addBiologicalResultCaptions(forms::Screen& screen, const std::string& panel) {
+void addBiologicalResultCaptions(forms::Screen& screen, const std::string& panel, StateScreen which) {
     static const Column columns[4] = {{0, 855}, {840, 1815}, {2640, 3615}, {6240, 3615}};
     putAll(screen, panel,
            {
@@ -97,10 +109,12 @@ void addBiologicalResultCaptions(forms::Screen& screen, const std::string& panel
                 {3600, 1095, {11, 16, 27, 38}},
                 {4560, 975, {6, 22, 33, 44}},
             });
+    // The overall status, on the main state screen under its pictures.
+    const bool main = which == StateScreen::Main;
     putAll(screen, panel,
            {
-               {Kind::Label, "Label2", 30, {1920, 5640, 3615, 375}, "Label2"},
-               {Kind::Label, "Label2", 31, {2400, 6360, 1935, 375}, "Label2"},
+               {Kind::Label, "Label2", 30, {main ? 2760 : 1920, main ? 5760 : 5640, 2895, 615}, "Label2"},
+               {Kind::Label, "Label2", 31, {main ? 3720 : 2400, 6360, main ? 1095 : 2055, 375}, "Label2"},
            });
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "allindia/state_screen_names.h"
 #include "forms/screen.h"
 
 namespace allindia {
@@ -33,10 +34,10 @@ void putAll(forms::Screen& screen, const std::string& parent, const std::vector<
 
 // The physical field test rating grid (Label1 cells) and the interpretation
 // captions Label2(0) to Label2(2), Label2(15) to Label2(26), Label2(28), Label2(29).
-void addPhysicalResultCaptions(forms::Screen& screen, const std::string& panel);
+void addPhysicalResultCaptions(forms::Screen& screen, const std::string& panel, StateScreen which);
 
 // The biological field test rating grid and the status captions Label2(30), Label2(31).
-void addBiologicalResultCaptions(forms::Screen& screen, const std::string& panel);
+void addBiologicalResultCaptions(forms::Screen& screen, const std::string& panel, StateScreen which);
 
 // The five biological score boxes, in the screen's own design order.
 void addBiologicalScores(forms::Screen& screen, const std::string& panel, const std::vector<int>& order);

@@ -1,3 +1,4 @@
+#include "allindia/assessment/result_pictures.h"
 #include "allindia/state_screen_art.h"
 #include "allindia/state_screen_design.h"
 #include "allindia/state_screen_layouts.h"
@@ -59,6 +60,7 @@ void addChemicalPanel(forms::Screen& s) {
                {Kind::Picture, "Picture2", 45, {4800, 120, 1935, 375}},
                {Kind::Picture, "Picture2", 0, {4680, 480, 2295, 5895}},
            });
+    assessment::addResultPictures(s, assessment::ratingPictures(StateScreen::Maharashtra));
     addChainPanel(s);
     addLaboratoryValues(s, chemicalPanel, {"0.75", "6.5", "0.35", "275", "20", "235", "10", "1", "1", "1", "3", "1"});
     put(s, Kind::Button, "Command5", noIndex, chemicalPanel, {4080, 6360, 1455, 495}, "DETERMINE SOIL HEALTH");
@@ -85,14 +87,14 @@ void addHeaderBand(forms::Screen& s) {
 
 void addPhysicalResults(forms::Screen& s) {
     put(s, Kind::Picture, "Picture1", 1, window, {0, 2040, 11535, 9255});
-    addPhysicalResultCaptions(s, physicalPanel);
+    addPhysicalResultCaptions(s, physicalPanel, StateScreen::Maharashtra);
 }
 
 void addBiologicalTable(forms::Screen& s) {
     put(s, Kind::Picture, "Picture1", 0, window, {0, 2040, 11535, 9375});
     addBiologicalScores(s, biologicalTable, {0, 3, 7, 9, 4});
     put(s, Kind::Picture, "Picture1", 4, biologicalTable, {1680, 0, 9855, 6855});
-    addBiologicalResultCaptions(s, biologicalResults);
+    addBiologicalResultCaptions(s, biologicalResults, StateScreen::Maharashtra);
 }
 
 void addRequirementPanel(forms::Screen& s) {

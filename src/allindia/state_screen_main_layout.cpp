@@ -1,3 +1,4 @@
+#include "allindia/assessment/result_pictures.h"
 #include "allindia/state_screen_art.h"
 #include "allindia/state_screen_design.h"
 #include "allindia/state_screen_layouts.h"
@@ -139,6 +140,7 @@ void addChemicalPanel(forms::Screen& s) {
                {Kind::Picture, "Picture2", 45, {4680, 0, 1935, 375}},
                {Kind::Picture, "Picture2", 0, {4560, 360, 2295, 6015}},
            });
+    assessment::addResultPictures(s, assessment::ratingPictures(StateScreen::Main));
     addChainPanel(s);
     addLaboratoryValues(s, chemicalPanel, {"0.75", "6.5", "0.35", "275", "20", "235", "2", "1", "0.2", "1", "8", "3"});
     put(s, Kind::Button, "Command5", noIndex, chemicalPanel, {4080, 6360, 1455, 495}, "DETERMINE SOIL HEALTH");
@@ -148,7 +150,9 @@ void addChemicalPanel(forms::Screen& s) {
 void addBiologicalTable(forms::Screen& s) {
     put(s, Kind::Picture, "Picture1", 0, window, {0, 2160, 11535, 9375});
     put(s, Kind::Picture, "Picture1", 4, biologicalTable, {1680, 0, 9855, 6975});
-    addBiologicalResultCaptions(s, biologicalResults);
+    // The result pictures lie in front of the caption cells they cover.
+    assessment::addResultPictures(s, assessment::biologicalResultPictures());
+    addBiologicalResultCaptions(s, biologicalResults, StateScreen::Main);
     addBiologicalScores(s, biologicalTable, {9, 7, 4, 3, 0});
 }
 
@@ -236,7 +240,8 @@ void addMainStateDesign(forms::Screen& s) {
                {Kind::Button, "Command2", noIndex, {11520, 10200, 1335, 600}, " SOIL TEST PROCEDURE"},
            });
     put(s, Kind::Picture, "Picture1", 1, window, {0, 2160, 11535, 9255});
-    addPhysicalResultCaptions(s, physicalPanel);
+    assessment::addResultPictures(s, assessment::physicalResultPictures());
+    addPhysicalResultCaptions(s, physicalPanel, StateScreen::Main);
     addRequirementPanel(s);
     addSheetControls(s);
     addSheet(s, {0, 0, 766 * 15, 717 * 15});

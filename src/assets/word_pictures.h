@@ -20,6 +20,7 @@ struct WordPicture {
 // The tables, one per part of the system, each in its own file.
 std::span<const WordPicture> cardWordPictures();
 std::span<const WordPicture> allIndiaWordPictures();
+std::span<const WordPicture> assessmentWordPictures();
 
 // The entry for a key in any table, or nullptr when the key names no word picture.
 const WordPicture* findWordPicture(std::string_view key);
