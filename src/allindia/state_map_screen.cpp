@@ -5,6 +5,7 @@
 
 #include "allindia/common_lists.h"
 #include "allindia/screen_switches.h"
+#include "allindia/state_screen_names.h"
 
 namespace allindia {
 
@@ -143,6 +144,9 @@ void setLook(forms::Screen& screen) {
     sheet.art = "allindia/map/sheet";
     sheet.accessibleName = "Soil health sheet";
     for (const CommonList& list : commonLists()) screen.control(list.box)->text = list.designText;
+    // The hidden half carries the state screens' fields; its one list of its own holds crops.
+    nameStateControls(screen, StateScreen::Main);
+    screen.control("Combo3(0)")->accessibleName = "Crop";
 }
 
 void fillFromCommonList(forms::Screen& screen, const std::string& box) {

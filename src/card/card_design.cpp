@@ -183,6 +183,14 @@ void addYearOfSoils(Builder& b) {
     b.add(Kind::Picture, "Picture11", 1, cardPanel, {1680, 8640, 1095, 2175}).art = "card/iys-logo";
 }
 
+// GENERATE asks for nitrogen, phosphorus and potassium while these three are empty.
+std::string workingBoxName(int i) {
+    static constexpr std::array<const char*, 3> submitted{"Nitrogen submitted", "Phosphorus submitted",
+                                                          "Potassium submitted"};
+    if (i >= 7 && i <= 9) return submitted[static_cast<std::size_t>(i - 7)];
+    return "Working box " + std::to_string(i);
+}
+
 // Beside the card: captions and boxes only the card rules use, all captions of a
 // panel on one spot.
 void addWorkingPanels(Builder& b, const CardPanelOptions& options) {
@@ -202,9 +210,12 @@ void addWorkingPanels(Builder& b, const CardPanelOptions& options) {
         if (i == 7) continue;
         forms::Control& box = b.add(Kind::TextBox, "Text3", i, "Picture5", {120 + (k / 13) * 1095, 120 + (k % 13) * 300, 975, 285}, "Text3");
         box.style.border = true;
+        box.accessibleName = workingBoxName(i);
         ++k;
     }
-    b.add(Kind::TextBox, "Text3", 7, options.parent, {left + 2550, top + 1320, 975, 285}, "Text3").style.border = true;
+    forms::Control& nitrogen = b.add(Kind::TextBox, "Text3", 7, options.parent, {left + 2550, top + 1320, 975, 285}, "Text3");
+    nitrogen.style.border = true;
+    nitrogen.accessibleName = workingBoxName(7);
 }
 
 // Fields first, in the order of the record (the soil type box after the cover),

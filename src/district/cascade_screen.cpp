@@ -99,6 +99,7 @@ std::unique_ptr<forms::Screen> makeCascadeScreen(forms::Program& program, const 
     auto screen = std::make_unique<CascadeScreen>(program, id, cascadeWindow(caption), table, samples);
     screen->add(rows);
     styleSelectionPanel(*screen);
+    if (forms::Control* farmers = screen->control(resetList)) farmers->accessibleName = "Farmer";
     card::CardReset reset;
     reset.toSelectionPanel = true;
     reset.farmerList = resetList;

@@ -112,6 +112,7 @@ const LevelTable& dhenkanalLevelTable() {
 std::unique_ptr<forms::Screen> makeDhenkanalScreen(forms::Program& program, const SampleSet& samples) {
     auto screen = makeCascadeScreen(program, "Form11", "DHENKENAL", design(), dhenkanalLevelTable(), samples, "Combo1(1)");
     viewers::attachViewer(*screen, viewers::dhenkanalMaps());
+    screen->control("Combo1(0)")->accessibleName = "Block";
     return screen;
 }
 

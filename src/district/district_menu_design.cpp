@@ -70,6 +70,7 @@ void addSundargarhPanel(forms::Screen& screen) {
     // On the panel the farmer list takes the focus first, then "SUBMIT" and "BACK".
     int tab = 0;
     for (const char* id : {sundargarhFarmerList, "Command13", "Command8"}) screen.control(id)->tabIndex = tab++;
+    screen.control(sundargarhFarmerList)->accessibleName = "Farmer";
 
     card::CardPanelOptions options;
     options.crops = &card::districtCropTableRiceFloor40();

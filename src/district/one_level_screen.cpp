@@ -76,6 +76,9 @@ void styleSelection(forms::Screen& screen, const OneLevelSettings& s) {
     for (const char* id : {s.farmerList, "Command13", "Command1"})
         if (forms::Control* c = screen.control(id)) c->tabIndex = tab++;
     if (forms::Control* hidden = screen.control(unreadList)) hidden->tabIndex = tab++;
+    if (forms::Control* farmers = screen.control(s.farmerList)) farmers->accessibleName = "Farmer";
+    if (forms::Control* hidden = screen.control(unreadList); hidden && hidden->accessibleName.empty())
+        hidden->accessibleName = "Second farmer list, not used";
 }
 
 }  // namespace

@@ -8,6 +8,12 @@ Program::~Program() = default;
 
 void Program::registerScreen(const std::string& id, Factory factory) { factories_[id] = std::move(factory); }
 
+std::vector<std::string> Program::screenIds() const {
+    std::vector<std::string> ids;
+    for (const auto& [id, factory] : factories_) ids.push_back(id);
+    return ids;
+}
+
 std::unique_ptr<Screen> Program::create(const std::string& id) {
     auto found = factories_.find(id);
     if (found == factories_.end()) return nullptr;

@@ -20,6 +20,8 @@ public:
 
     void registerScreen(const std::string& id, Factory factory);
     bool knows(const std::string& id) const { return factories_.count(id) != 0; }
+    // Every screen the program can show, by id.
+    std::vector<std::string> screenIds() const;
     void setObserver(ProgramObserver* observer) { observer_ = observer; }
     ProgramObserver* observer() const { return observer_; }
     MessageBoxPort& messages() const { return messages_; }

@@ -10,6 +10,7 @@
 
 #include "qtui/art.h"
 #include "qtui/fonts.h"
+#include "qtui/list_accessibility.h"
 #include "qtui/names.h"
 
 namespace qtui {
@@ -56,7 +57,7 @@ QWidget* newTextBox(const forms::Control& control, QWidget* parent) {
 }
 
 QWidget* newList(const forms::Control& control, QWidget* parent) {
-    auto* list = new QComboBox(parent);
+    auto* list = new ListBox(parent);
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setCompleter(nullptr);
@@ -176,7 +177,16 @@ void applyControl(QWidget* widget, const forms::Control& control) {
     }
     if (widget->isEnabled() != control.enabled) widget->setEnabled(control.enabled);
     QString name = accessibleNameFor(control);
-    if (widget->accessibleName() != name) widget->setAccessibleName(name);
+    // A box or list keeps the name its window gave it when it opened: it says
+    // what the control holds, and what it holds does not change with its text.
+    const bool editable = control.kind == forms::Kind::TextBox || control.kind == forms::Kind::ComboBox;
+    if (editable && control.accessibleName.empty() && !widget->accessibleName().isEmpty())
+        name = widget->accessibleName();
+    if (widget->accessibleName() != name) {
+        widget->setAccessibleName(name);
+        if (auto* list = qobject_cast<QComboBox*>(widget); list && list->lineEdit())
+            list->lineEdit()->setAccessibleName(name);
+    }
 }
 
 QString widgetText(const QWidget* widget) {

@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <algorithm>
 
+#include "qtui/list_accessibility.h"
+
 namespace qtui {
 
 FrontEnd::FrontEnd(QObject* parent) : QObject(parent) {
     // The program ends when the user closes its last window, never because a
     // screen switch hid one window before showing the next.
     QApplication::setQuitOnLastWindowClosed(false);
+    installListAccessibility();
     quit_ = [] { QCoreApplication::quit(); };
 }
 

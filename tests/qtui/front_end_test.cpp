@@ -236,10 +236,10 @@ TEST_F(FrontEndTest, WidgetsCarryObjectAndAccessibleNames) {
     const Case cases[] = {
         {"Command1", "Command1", "FRONT"},
         {"Label1", "Label1", "BEHIND"},
-        {"Text1(0)", "Text1_0", "Text1(0)"},
+        {"Text1(0)", "Text1_0", "Text box"},  // never the id, not even when the screen names nothing
         {"Text1(1)", "Text1_1", "pH"},
         {"Picture2", "Picture2", "low"},
-        {"Combo1", "Combo1", "Combo1"},
+        {"Combo1", "Combo1", "List"},
     };
     for (const Case& c : cases) {
         QWidget* w = app.widget(c.id);
