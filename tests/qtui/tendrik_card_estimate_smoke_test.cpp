@@ -71,10 +71,25 @@ TEST(TendrikEstimateSmoke, MaharashtraRequirementToProductsAndAmendment) {
     EXPECT_FALSE(app.widget("Label3(14)")->isVisible());
     app.screenshot("tendrik-estimate-maharashtra");
 
+    // An acid soil: the liming row takes the alkali row's place.
+    s.show("Combo1(10)");
+    s.hide("Combo1(11)");
+    app.settle();
+    ASSERT_TRUE(app.pick("Combo1(10)", 0));   // Limestone
+    ASSERT_TRUE(app.type("Text3(5)", "5.5"));
+    ASSERT_TRUE(app.click("Command9"));
+    for (const auto& [id, text] : {std::pair<const char*, const char*>{"Label3(14)", "Limestone"},
+                                   {"Label3(15)", "0.84"}, {"Label3(24)", "(t/ha)"}}) {
+        EXPECT_EQ(app.widgetText(id), text) << id;
+        EXPECT_TRUE(app.widget(id)->isVisible()) << id;
+    }
+    EXPECT_FALSE(app.widget("Label3(16)")->isVisible());
+    app.screenshot("tendrik-estimate-maharashtra-liming");
+
     ASSERT_TRUE(app.click("Command68"));   // BACK
     EXPECT_FALSE(app.widget("Picture1(3)")->isVisible());
     EXPECT_EQ(app.widgetText("Label3(9)"), "");
-    EXPECT_EQ(app.widgetText("Text3(5)"), "8.5");
+    EXPECT_EQ(app.widgetText("Text3(5)"), "5.5");
 }
 
 TEST(TendrikCardSmoke, AllIndiaCardGeneratesAndPrintsThroughItsHiddenButton) {
