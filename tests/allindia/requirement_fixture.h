@@ -14,7 +14,11 @@ protected:
         forms::Screen& s = open(screenId);
         for (const char* id : {"Picture3(1)", "Picture3(0)", "Combo3(0)", "Combo3(1)", "Command69", "Command12"})
             s.show(id);
-        if (screenId == "Form4") s.hide("Command12");
+        // The physical health step has hidden its own button by now.
+        if (screenId == "Form4") {
+            s.hide("Command12");
+            s.hide("Command1");
+        }
         if (screenId == "Form3") s.hide("Command5");
         s.setText("Combo3(0)", "SELECT");
         s.setText("Label3(35)", "SELECT DISTRICT");
