@@ -100,9 +100,10 @@ void paintArt(QPainter& painter, const QRect& area, const std::string& key, cons
         drawing->render(&painter, QRectF(area));
         return;
     }
+    const QRect own(area.topLeft(), drawing->defaultSize());
     painter.save();
-    painter.setClipRect(area);
-    drawing->render(&painter, QRectF(area.topLeft(), QSizeF(drawing->defaultSize())));
+    painter.setClipRect(area.intersected(own));
+    drawing->render(&painter, QRectF(own));
     painter.restore();
 }
 

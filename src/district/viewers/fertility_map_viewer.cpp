@@ -118,6 +118,7 @@ void attachViewer(forms::Screen& screen, const FertilityMapViewer& v) {
         const Parameter p = mapParameter(v, i);
         map->art = mapArt(own ? v.artDistrict : v.borrowedArtDistrict, p);
         map->artAtOwnSize = true;
+        map->style.back = forms::Rgb{255, 255, 255};
         map->accessibleName = std::string("Fertility status map of ") + namesOf(p).spoken + ", " +
                               (own ? v.district : v.borrowedDistrict) + " district";
         map->tabStop = false;
