@@ -173,3 +173,43 @@ def form_of(text):
     if significant_digits(text) == 17:
         return "L"
     return "D%d" % (len(text) - text.index(".") - 1)
+
+
+def invent_names(rng, givens, surnames, count, taken=(), min_len=9, max_len=24):
+    """`count` names "Given Surname", none equal to another or to a taken one, even when
+    case and blanks are ignored."""
+    seen = {folded(t) for t in taken}
+    names = []
+    while len(names) < count:
+        name = rng.choice(givens) + " " + rng.choice(surnames)
+        if folded(name) in seen or not min_len <= len(name) <= max_len:
+            continue
+        seen.add(folded(name))
+        names.append(name)
+    return names
+
+
+def pooled(rng, samples, texts_and_counts):
+    """Spreads texts over the samples: each text as often as its count, in a shuffled order."""
+    pool = []
+    for text, count in texts_and_counts:
+        pool += [text] * count
+    assert len(pool) == len(samples), (len(pool), len(samples))
+    rng.shuffle(pool)
+    return dict(zip(samples, pool))
+
+
+def long_texts(rng, low, high, count, decimals=2):
+    """`count` different 17-digit texts of values strictly between low and high."""
+    texts = []
+    while len(texts) < count:
+        x = round(rng.uniform(low, high), decimals)
+        text = long17(x)
+        if low < x < high and significant_digits(text) == 17 and text not in texts:
+            texts.append(text)
+    return texts
+
+
+def whole_texts(rng, low, high, count):
+    """`count` different whole numbers strictly between low and high."""
+    return ["%d" % x for x in rng.sample(range(int(low) + 1, int(high)), count)]

@@ -290,7 +290,10 @@ TEST(DataSetsGroup2, EachValueIsWrittenInItsStatedForms) {
             std::map<std::string, int> counted;
             for (int k = 1; k <= c.keys; ++k) {
                 const std::string t = valueOf(set, *rows[static_cast<std::size_t>(k - 1)], field);
-                if (!t.empty()) ++counted[formOf(t)];
+                if (t.empty()) continue;
+                const std::string form = formOf(t);
+                // Where the forms are named by kind, every short decimal counts as "S".
+                ++counted[expected.count("S") && form[0] == 'D' ? std::string("S") : form];
             }
             for (const auto& [form, count] : expected) EXPECT_EQ(counted[form], count) << field << " " << form;
         }
@@ -491,8 +494,62 @@ ListCase cuttack() {
     return c;
 }
 
+ListCase jharsuguda() {
+    const auto finds = [](int e) {
+        if (e == 29) return 25;  // one name for samples 25 and 29
+        if (e == 27) return 26;  // and for 26 and 27
+        if (e <= 30) return e;
+        const std::map<int, int> repeated = {{32, 12}, {33, 9}, {39, 1}, {41, 6}};
+        const auto found = repeated.find(e);
+        return found == repeated.end() ? 0 : found->second;
+    };
+    ListCase c{"jharsuguda", "Combo1(1)", 112, 103, 30, 28, false, finds, {}, {27, 29}};
+    c.rules = {
+        text("village", 1, 30, " Gudigaon"), text("block", 1, 30, "Kolabira"), text("district", 1, 30, "Jharsuguda"),
+        text("irrigation", 1, 30, "Unirrigated"), text("idNumber", 1, 30, ""), text("mobileNumber", 1, 30, ""),
+    };
+    c.shapeCounts = {
+        {"latitude", "\\d\\d\\.\\d{15} ?", 27}, {"latitude", "\\d\\d\\.\\d{6} ?", 2},
+        {"latitude", "\\d\\d\\.\\d{5} ?", 1}, {"latitude", ".* ", 29},
+        {"longitude", " \\d\\d\\.\\d{15}", 28}, {"longitude", " \\d\\d\\.\\d{6}", 2},
+    };
+    for (const std::string& f : soilFields) c.shapeCounts.push_back({f, "", 0});
+    c.ranges = {
+        {"ph", "5.7999999999999998", {}, "7.0999999999999996", {}},
+        {"ec", "0.10000000000000001", {}, "0.69999999999999996", {}},
+        {"organicCarbon", "0.14000000000000001", {}, "2.1299999999999999", {}},
+        {"nitrogen", "70", {}, "1065", {}},
+        {"phosphorus", "3", {}, "280", {}},
+        {"potassium", "60", {}, "600", {}},
+        {"sulphur", "0.3469999999", {}, "20.822", {}},
+        {"zinc", "0.12", {}, "11", {}},
+        {"boron", "2.1999999999999999E-2", {}, "4.8799999999999999", {}},
+        {"iron", "8", {}, "80", {}},
+        {"manganese", "0.77000000000000002", {}, "22", {}},
+        {"copper", "0.01", {}, "4.0000000000000001", {}},
+    };
+    c.forms = {
+        {"ph", {{"L", 29}, {"W", 1}}},
+        {"ec", {{"L", 29}, {"S", 1}}},
+        {"organicCarbon", {{"L", 29}, {"S", 1}}},
+        {"nitrogen", {{"W", 30}}},
+        {"phosphorus", {{"W", 30}}},
+        {"potassium", {{"W", 30}}},
+        {"sulphur", {{"C", 15}, {"L", 12}, {"S", 2}, {"X", 1}}},
+        {"zinc", {{"Z", 11}, {"S", 8}, {"L", 8}, {"C", 2}, {"W", 1}}},
+        {"boron", {{"S", 14}, {"L", 9}, {"E", 6}, {"C", 1}}},
+        {"iron", {{"W", 30}}},
+        {"manganese", {{"W", 28}, {"L", 2}}},
+        {"copper", {{"L", 17}, {"S", 9}, {"E", 3}, {"W", 1}}},
+    };
+    c.distinctTexts = {{"ph", 12}, {"ec", 6}, {"organicCarbon", 11}, {"nitrogen", 11}, {"phosphorus", 21},
+                       {"potassium", 21}, {"sulphur", 11}, {"zinc", 21}, {"boron", 15}, {"iron", 16},
+                       {"manganese", 16}, {"copper", 24}};
+    return c;
+}
+
 std::vector<ListCase> cases() {
-    return {malkangiri(), ganjam1(), cuttack()};
+    return {malkangiri(), ganjam1(), cuttack(), jharsuguda()};
 }
 
 }  // namespace
