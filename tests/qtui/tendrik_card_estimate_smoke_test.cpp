@@ -92,6 +92,34 @@ TEST(TendrikEstimateSmoke, MaharashtraRequirementToProductsAndAmendment) {
     EXPECT_EQ(app.widgetText("Text3(5)"), "5.5");
 }
 
+// The whole way on the Maharashtra screen, every step through its widgets: the
+// assessment steps, the selection chain, the kharif requirement, then ESTIMATE.
+TEST(TendrikEstimateSmoke, MaharashtraFromTheChainToTheEstimate) {
+    QtHarness app(allindia::registerTendrik);
+    app.start("Form4");
+    for (const char* step : {"Command1", "Command37", "Command38", "Command6", "Command5"})
+        ASSERT_TRUE(app.click(step)) << step;
+    ASSERT_TRUE(app.widget("Combo3(0)")->isVisible());
+    ASSERT_TRUE(app.type("Combo3(0)", "Pune"));
+    ASSERT_TRUE(app.type("Combo3(1)", "Khariff"));
+    ASSERT_TRUE(app.click("Command69"));
+    ASSERT_TRUE(app.type("Combo3(2)", "Maize"));
+    ASSERT_TRUE(app.click("Command7"));
+    ASSERT_TRUE(app.type("Combo3(4)", "Alluvial"));
+    ASSERT_TRUE(app.type("Text4", "40"));
+    ASSERT_TRUE(app.click("COMMAND15"));
+    ASSERT_TRUE(app.widget("Command9")->isVisible());
+    EXPECT_EQ(app.widgetText("Label3(4)"), "57.6");
+    ASSERT_TRUE(app.pick("Combo1(9)", 3));   // Urea
+    ASSERT_TRUE(app.pick("Combo1(8)", 0));   // Single SP
+    ASSERT_TRUE(app.pick("Combo1(7)", 0));   // MOP
+    ASSERT_TRUE(app.click("Command9"));
+    EXPECT_EQ(app.widgetText("Label3(9)"), "125.22");
+    EXPECT_EQ(app.widgetText("Label3(11)"), "181.25");
+    EXPECT_EQ(app.widgetText("Label3(13)"), "37.93");
+    app.screenshot("tendrik-estimate-maharashtra-after-chain");
+}
+
 TEST(TendrikCardSmoke, AllIndiaCardGeneratesAndPrintsThroughItsHiddenButton) {
     QtHarness app(allindia::registerTendrik, qtharness::Printing::ToPdf);
     app.start("Form3");
