@@ -119,7 +119,8 @@ void addRatings(Builder& b) {
     b.caption("Label7", 1, cardPanel, {12360, 1920, 2055, 255});
 
     forms::Control& classes = b.picture(0, cardPanel, {12960, 2160, 1455, 2775});
-    classes.style.back = white;  // the rating cells of the template are white
+    // The template's rating cells and row lines show wherever no rating is shown.
+    classes.style.seeThrough = true;
     classes.accessibleName = "Fertility ratings";
     static constexpr std::array<int, 10> rowTops{0, 240, 480, 720, 960, 1200, 1440, 1800, 2040, 2400};
     for (int i = 1; i <= 50; ++i) b.picture(i, fertilityContainer, {0, rowTops[static_cast<std::size_t>((i - 1) / 5)], 2775, 255});

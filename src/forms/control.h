@@ -26,6 +26,7 @@ struct Style {
     std::optional<Rgb> back;    // none: the parent shows through (labels) or the default face
     Align align = Align::Left;
     bool border = false;        // a sunken frame around text boxes and picture boxes
+    bool seeThrough = false;    // a picture box with no ground: what lies behind shows where its pictures do not
 };
 
 // Index of a control that is not in an array.

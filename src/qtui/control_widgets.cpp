@@ -73,6 +73,7 @@ QWidget* newPicture(const forms::Control& control, QWidget* parent) {
     auto* picture = new PictureBox(parent);
     QColor ground = control.style.back ? colourOf(*control.style.back) : picture->palette().color(QPalette::Window);
     picture->setArt(control.art, ground, control.artAtOwnSize);
+    picture->setSeeThrough(control.style.seeThrough);
     if (control.style.border) picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     return picture;
 }
@@ -102,7 +103,7 @@ void PictureBox::setArt(const std::string& key, const QColor& ground, bool ownSi
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
-    {
+    if (!seeThrough_) {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);

@@ -21,6 +21,8 @@ public:
     // ownSize: a drawing is shown at its own size from the top-left corner, cut off by the box.
     void setArt(const std::string& key, const QColor& ground, bool ownSize = false);
     const std::string& art() const { return art_; }
+    // A box with no ground of its own paints nothing but its frame.
+    void setSeeThrough(bool seeThrough) { seeThrough_ = seeThrough; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,6 +31,7 @@ private:
     std::string art_;
     QColor ground_;
     bool ownSize_ = false;
+    bool seeThrough_ = false;
 };
 
 // A plain push button whose caption wraps at blanks when it is wider than the
