@@ -29,7 +29,9 @@ std::vector<forms::Design> design() {
     // their "BACK" lies on the window below them.
     std::vector<forms::Design> rows = viewers::mapRows(viewers::angulMaps(), 0, viewers::mapCount - 1);
     rows.push_back(viewers::mapBackRow(viewers::angulMaps()));
-    append(rows, selectionPanelRows());
+    // The selection panel stops short of the window's foot, where the maps' "BACK" lies.
+    rows.push_back(at(Kind::Picture, "Picture1", 0, "", {0, 0, windowWidth, 9135}, ""));
+    rows.push_back(promptRow());
     append(rows, {
                      at(Kind::ComboBox, "Combo1", 0, p, listPlace, "SELECT BLOCK"),
                      at(Kind::Button, "Command2", noIndex, p, submitPlace, "SUBMIT"),

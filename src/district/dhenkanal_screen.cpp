@@ -35,7 +35,8 @@ std::vector<forms::Design> design() {
     const char* p = selectionPanel;
     // The maps come first on the panel, so a shown map lies in front of the
     // prompt, the cascade and the viewer's buttons; the maps' "BACK" lies below them.
-    std::vector<forms::Design> rows = {selectionPanelRow()};
+    // The selection panel reaches past the window's right edge, over the maps that have no button.
+    std::vector<forms::Design> rows = {at(Kind::Picture, "Picture1", 0, "", {0, 0, 16095, windowHeight}, "")};
     append(rows, viewers::mapRows(viewers::dhenkanalMaps(), 0, 5));
     rows.push_back(promptRow());
     append(rows, {

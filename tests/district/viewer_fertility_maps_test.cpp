@@ -13,6 +13,7 @@
 #include "district/sample_data.h"
 #include "forms/program.h"
 #include "forms/recording_ports.h"
+#include "support/designed_controls.h"
 
 namespace {
 
@@ -268,4 +269,46 @@ TEST(FertilityMapViewer, TheCardTripLeavesTheViewerAsItWas) {
     EXPECT_EQ(stateOf(s, v), before);
     EXPECT_TRUE(s.isVisible("Command2"));
     EXPECT_TRUE(s.isVisible("Command6"));
+}
+
+// Where the screens' viewers differ: the maps' own places and widths, the
+// "BACK"s' places, and the panels that hold them.
+TEST_F(MapViewers, EachScreenLaysItsViewerOutItsOwnWay) {
+    using designcheck::Designed;
+    const std::vector<std::pair<const char*, std::vector<Designed>>> screens = {
+        {"Form3",
+         {{"Picture1(0)", "", 0, 0, 14535, 9135, ""},
+          {"Command23", "Picture1(0)", 120, 1800, 3495, 975, "CLICK HERE FOR FERTILITY STATUS MAPS"},
+          {"Command34", "Picture1(0)", 1920, 5520, 1575, 495, "MANGNESE"},
+          {"Command36", "Picture1(0)", 1080, 6720, 1575, 495, "BACK"},
+          {"Command22", "", 5280, 9600, 1695, 495, "BACK"},
+          {"Picture6(0)", "", 0, 0, 12015, 9255, ""},
+          {"Picture6(7)", "", 0, -120, 12015, 9255, ""},
+          {"Picture6(8)", "", 120, 0, 12015, 9255, ""}}},
+        {"Form10",
+         {{"Command2", "Picture1(0)", 960, 2640, 3495, 975, "CLICK HERE FOR FERTILITY STATUS MAPS"},
+          {"Command15", "Picture1(0)", 2760, 6960, 1575, 495, "COPPER"},
+          {"Command16", "Picture1(0)", 1920, 7560, 1575, 495, "BACK"},
+          {"Command17", "Picture1(0)", 5400, 9720, 1695, 495, "BACK"},
+          {"Picture6(0)", "Picture1(0)", 360, 240, 12015, 9255, ""},
+          {"Picture6(2)", "Picture1(0)", 240, 120, 12015, 9255, ""},
+          {"Picture6(7)", "Picture1(0)", 360, 120, 12015, 9255, ""}}},
+        {"Form18",
+         {{"Command17", "Picture1(0)", 5400, 9360, 1695, 495, "BACK"},
+          {"Picture6(1)", "Picture1(0)", 120, -240, 12015, 9255, ""},
+          {"Picture6(11)", "Picture1(0)", 120, 0, 12015, 9255, ""}}},
+        {"Form11",
+         {{"Picture1(0)", "", 0, 0, 16095, 10935, ""},
+          {"Command16", "Picture1(0)", 1800, 5640, 1575, 495, "BACK"},
+          {"Command17", "Picture1(0)", 5400, 9600, 1695, 495, "BACK"},
+          {"Picture6(0)", "Picture1(0)", 0, 0, 12495, 9255, ""},
+          {"Picture6(4)", "Picture1(0)", 0, 0, 12255, 9255, ""},
+          {"Picture6(5)", "Picture1(0)", 0, -120, 12495, 9255, ""},
+          {"Picture6(6)", "Picture1(0)", 13320, 120, 12015, 9255, ""},
+          {"Picture6(7)", "Picture1(0)", 12960, 360, 12015, 9255, ""}}},
+    };
+    for (const auto& [id, rows] : screens) {
+        SCOPED_TRACE(id);
+        designcheck::expectDesigned(open(id), rows);
+    }
 }
