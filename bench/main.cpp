@@ -211,6 +211,32 @@ void estimateProducts(benchmark::State& state) {
     if (!messages.shown.empty()) state.SetLabel("a message box was shown: " + messages.shown.back().title);
 }
 
+// "ALL" on the main state screen: a rice crop with its soil type and variety,
+// farmyard manure credited, every step of the requirement procedure run.
+void requirementClick(benchmark::State& state) {
+    forms::RecordingMessages messages;
+    forms::RecordingPrinter printer;
+    forms::Program program(messages, printer);
+    allindia::registerTendrik(program);
+    program.switchTo("Form3");
+    forms::Screen& screen = *program.current();
+    const std::pair<const char*, const char*> choices[] = {
+        {"Combo3(0)", "Guntur"}, {"Combo3(2)", "Rice(40-80 q/ha)"}, {"Combo3(4)", "Vertisol (Black)"},
+        {"Combo3(5)", "Mahsuri (55 q/ha)"}, {"Text4", "55"}, {"Combo1(12)", "FYM"}, {"Text1(4)", "5"},
+    };
+    for (auto [id, text] : choices) screen.setText(id, text);
+    for (auto _ : state) {
+        // The click opens the requirement panel in place of the chain; the chain is put back outside the timing.
+        for (const char* id : {"Picture3(1)", "Picture3(0)", "COMMAND15"}) screen.show(id);
+        auto begin = std::chrono::steady_clock::now();
+        screen.click("COMMAND15");
+        auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+    }
+    if (screen.text("Label5(0)").empty()) state.SetLabel("no final requirement was written");
+    if (!messages.shown.empty()) state.SetLabel("a message box was shown: " + messages.shown.back().title);
+}
+
 // Keeps the adjusted real time of every benchmark for the budget table.
 class BudgetReporter : public benchmark::ConsoleReporter {
 public:
@@ -242,6 +268,7 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMicrosecond);
     }
     benchmark::RegisterBenchmark("estimate/tendrik", estimateProducts)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("requirement/tendrik", requirementClick)->UseManualTime()->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     BudgetReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -272,5 +299,8 @@ int main(int argc, char** argv) {
     auto estimate = reporter.microseconds.find("estimate/tendrik");
     if (estimate != reporter.microseconds.end())
         std::printf("%-9s %-32s %9.1f us %8s\n", "tendrik", "ESTIMATE in the model", estimate->second, "1 ms");
+    auto requirement = reporter.microseconds.find("requirement/tendrik");
+    if (requirement != reporter.microseconds.end())
+        std::printf("%-9s %-32s %9.1f us %8s\n", "tendrik", "requirement ALL in the model", requirement->second, "1 ms");
     return 0;
 }

@@ -69,9 +69,9 @@ void addRequirementTableCaptions(forms::Screen& s, const std::string& panel) {
     for (int i = 135; i <= 141; ++i) caption(s, panel, i, {120, 7680, cellWidth, cellHeight});
 
     // Sulphur and zinc doses with their headings, on the bottom line.
-    caption(s, panel, 143, {5760, bottomLine, 1695, cellHeight});
+    caption(s, panel, 143, {5760, bottomLine, 1785, cellHeight});
     caption(s, panel, 142, {7560, bottomLine, cellWidth, cellHeight});
-    caption(s, panel, 145, {8400, bottomLine, 1455, cellHeight});
+    caption(s, panel, 145, {8400, bottomLine, 1545, cellHeight});
     caption(s, panel, 144, {9960, bottomLine, cellWidth, cellHeight});
 }
 
