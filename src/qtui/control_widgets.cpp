@@ -163,7 +163,12 @@ void applyControl(QWidget* widget, const forms::Control& control) {
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         if (label->text() != text) label->setText(text);
     } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
-        if (box->text() != text) box->setText(text);
+        if (box->text() != text) {
+            box->setText(text);
+            // A text that a handler writes is read from its start: a long stored value
+            // ("1.1100000000000001") would otherwise show only its last digits.
+            if (!box->hasFocus()) box->setCursorPosition(0);
+        }
     } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
         QSignalBlocker quiet(list);
         QStringList items;
