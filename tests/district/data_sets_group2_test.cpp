@@ -548,8 +548,67 @@ ListCase jharsuguda() {
     return c;
 }
 
+// The samples whose farmers stand in Jagatsinghpur's list, in list order (entries 1 to 36).
+std::vector<int> jagatsinghpurListed() {
+    std::vector<int> samples;
+    for (int k = 1; k <= 33; k += 2) samples.push_back(k);
+    samples.push_back(34);
+    for (int k = 36; k <= 46; ++k) samples.push_back(k);
+    for (int k : {48, 49, 50, 52, 54, 56, 57}) samples.push_back(k);
+    return samples;
+}
+
+ListCase jagatsinghpur() {
+    const auto finds = [](int e) {
+        static const std::vector<int> listed = jagatsinghpurListed();
+        if (e <= 36) return listed[static_cast<std::size_t>(e - 1)];
+        return e == 40 ? 2 : 0;
+    };
+    ListCase c{"jagatsinghpur", "Combo1(1)", 84, 79, 57, 56, true, finds,
+               {4, 6, 8, 10, 12, 14, 18, 20, 22, 24, 26, 28, 30, 32, 35, 47, 51, 53, 55}, {16}};
+    const int nameless = 58;
+    c.rules = {
+        text("district", 1, nameless, "Jagatsinghpur"), text("irrigation", 1, nameless, "Irrigated"),
+        text("mobileNumber", 1, nameless, ""), text("idNumber", 1, nameless, ""),
+        text("iron", 1, nameless, ""), text("manganese", 1, nameless, ""), text("copper", 1, nameless, ""),
+        text("block", 1, 43, "Tirtol"), text("village", 1, 43, " Sanimula"),
+        text("block", 44, 44, "Jagatsinghpur"), text("village", 44, 44, " Korua"),
+        text("block", 45, 55, "Erasama"), text("village", 45, 55, " Dharijana"),
+        text("block", 56, 57, "Jagatsinghpur"), text("village", 56, 57, " Salanti"),
+        text("block", nameless, nameless, "Kujanga"), text("village", nameless, nameless, " Bagoi"),
+        text("nitrogen", 45, 57, ""), text("sulphur", nameless, nameless, "8383"),
+        shape("latitude", 1, 43, "\\d\\d \\d\\d \\d\\.\\d\\d "),
+        shape("longitude", 1, 43, " \\d\\d \\d\\d \\d\\d\\.\\d\\d"),
+        shape("latitude", 44, 44, "\\d\\d\\.\\d\\d\\.\\d\\d\\.\\d\\d"),
+        shape("longitude", 44, 44, " \\d\\d\\.\\d\\d'\\d\\d\\.\\d"),
+        shape("latitude", 45, 57, "\\d\\d'\\d\\d'\\d\\d\\.\\d\\d"),
+        shape("longitude", 45, 57, " \\d\\d'\\d\\d'\\d\\d\\.\\d\\d\""),
+        shape("latitude", nameless, nameless, "\\d\\d-\\d\\d'\\d\\d\\.\\d\\d "),
+        shape("longitude", nameless, nameless, " \\d\\d-\\d\\d'\\d\\d\\.\\d\\d"),
+    };
+    for (const char* f : {"ph", "ec", "organicCarbon", "phosphorus", "potassium", "zinc", "boron"})
+        c.rules.push_back(shape(f, 1, nameless, "\\d+\\.\\d+(E-2)?|\\d+"));
+    c.ranges = {
+        {"ph", "5.0300000000000002", {45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55}, "6.2999999999999998", {31, 32, 33, 34, 35, 36}},
+        {"ec", "5.0000000000000003E-2", {56, 57}, "0.87", {45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55}},
+        {"organicCarbon", "8.9999999999999997E-2", {11, 12, 13, 14, 15, 16, 17, 22, 23, 24, 25, 26, 27, 28, 29, 30},
+         "0.41999999999999998", {56, 57}},
+        {"nitrogen", "74.299", {11, 12, 13, 14, 15, 16, 17}, "177.40", {18, 19, 20, 21, 44}},
+        {"phosphorus", "7.7999999999999998", {45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55}, "85.200000000000003",
+         {11, 12, 13, 14, 15, 16, 17}},
+        {"potassium", "290.10000000000002", {11, 12, 13, 14, 15, 16, 17}, "896.79999999999995",
+         {45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55}},
+        {"zinc", "1.070", {56, 57}, "2.3599", {}},
+        {"boron", "1.23", {44}, "1.8700000000000001", {}},
+    };
+    c.forms = {{"organicCarbon", {{"E", 16}}}, {"ec", {{"E", 2}}}, {"ph", {{"E", 0}}}, {"phosphorus", {{"E", 0}}},
+               {"potassium", {{"E", 0}}}, {"zinc", {{"E", 0}}}, {"boron", {{"E", 0}}}, {"nitrogen", {{"E", 0}}}};
+    c.sulphurIsNumberTwice = true;
+    return c;
+}
+
 std::vector<ListCase> cases() {
-    return {malkangiri(), ganjam1(), cuttack(), jharsuguda()};
+    return {malkangiri(), ganjam1(), cuttack(), jharsuguda(), jagatsinghpur()};
 }
 
 }  // namespace
