@@ -136,3 +136,56 @@ def spread(rng, distinct, count, low, high, decimals, keep=None):
     out = chosen + [rng.choice(chosen) for _ in range(count - distinct)]
     rng.shuffle(out)
     return out
+
+
+def choose(rng, low, high, decimals, long_print, keep=None):
+    """A value from low to high with exactly `decimals` decimals (a last digit that is not 0) whose 17-digit
+    print is long (long_print) or drops to the short form."""
+    for _ in range(100000):
+        v = pick(rng, low, high, decimals)
+        if not low <= v <= high or decimals and round(v * 10 ** decimals) % 10 == 0:
+            continue
+        if is_long(v) == long_print and (keep is None or keep(v)):
+            return v
+    raise RuntimeError("no value from %s to %s" % (low, high))
+
+
+def sixteen_below(value):
+    """A 16-digit text one unit in its last digit below `value`, as 13.19999999999999 for 13.2."""
+    whole = len(str(int(value))) if value >= 1 else 0
+    decimals = 16 - whole
+    return "%.*f" % (decimals, value - 10 ** -decimals)
+
+
+def sixteen_above(value):
+    """A 16-digit text one unit in its last digit above a value below 1, as 0.1000000000000001 for 0.1."""
+    return "%.16f" % (value + 1e-16)
+
+
+def column(rng, total, pinned, parts):
+    """Texts for `total` samples in order: `pinned` gives the texts of some samples (counted from 1), among them the
+    least and the greatest value; the others come from `parts`, (count, make a text), shuffled."""
+    texts = []
+    for count, make in parts:
+        texts += [make() for _ in range(count)]
+    rng.shuffle(texts)
+    for sample in sorted(pinned):
+        texts.insert(sample - 1, pinned[sample])
+    if len(texts) != total:
+        raise ValueError("%d texts for %d samples" % (len(texts), total))
+    return texts
+
+
+def bands(rng, total, parts):
+    """Texts for `total` samples, shuffled: each part (count, distinct, least, greatest, decimals, write[, keep])
+    draws `count` values that take `distinct` different values from least to greatest, both among them, and
+    writes each; `keep(value)` may turn drawn values away."""
+    texts = []
+    for count, distinct, low, high, decimals, render, *keep in parts:
+        values = [low] * count if distinct == 1 else spread(rng, distinct, count, low, high, decimals,
+                                                               keep[0] if keep else None)
+        texts += [render(v) for v in values]
+    rng.shuffle(texts)
+    if len(texts) != total:
+        raise ValueError("%d texts for %d samples" % (len(texts), total))
+    return texts

@@ -120,11 +120,16 @@ void check(const ListFacts& f) {
                                      << ", \"" << entries[e].first << "\")";
     }
 
+    // Columns count from 1; "key" names the sample's key.
+    const std::size_t keyColumn = set.fields.size() + 1;
     auto column = [&](const std::string& field) {
+        if (field == "key") return keyColumn;
         const auto it = std::find(set.fields.begin(), set.fields.end(), field);
         return it == set.fields.end() ? std::size_t{0} : static_cast<std::size_t>(it - set.fields.begin()) + 1;
     };
-    auto value = [&](const Sample& s, std::size_t col) -> const std::string& { return s.row->values.at(col - 1); };
+    auto value = [&](const Sample& s, std::size_t col) -> const std::string& {
+        return col == keyColumn ? s.row->key : s.row->values.at(col - 1);
+    };
 
     for (const Span& span : f.spans) {
         const std::size_t col = column(span.field);
@@ -211,6 +216,7 @@ void check(const ListFacts& f) {
     for (const Printed& p : f.printed) {
         const std::size_t col = column(p.field);
         ASSERT_NE(col, 0u) << "no column " << p.field;
+        int departures = 0;
         for (const Sample& s : named) {
             const std::string& text = value(s, col);
             if (text.empty()) continue;
@@ -222,10 +228,16 @@ void check(const ListFacts& f) {
             char printed[40], decimal[40];
             std::snprintf(printed, sizeof printed, "%.17g", *number);
             std::snprintf(decimal, sizeof decimal, "%.*f", p.decimals, *number);
-            EXPECT_EQ(trimmed(text), printed) << where(f, s) << ": " << p.field;
+            if (trimmed(text) != printed) {
+                ++departures;
+                if (p.departures == 0) ADD_FAILURE() << where(f, s) << ": " << p.field << " \"" << text << "\", \""
+                                                     << printed << "\" expected";
+                continue;
+            }
             EXPECT_EQ(forms::readNumber(decimal), number) << where(f, s) << ": " << p.field << " \"" << text
                                                           << "\" has more than " << p.decimals << " decimals";
         }
+        EXPECT_EQ(departures, p.departures) << p.field << " texts that are not the print of their number";
     }
 
     if (namelessRow) {
@@ -240,7 +252,13 @@ void check(const ListFacts& f) {
         const std::size_t col = column(d.field);
         ASSERT_NE(col, 0u) << "no column " << d.field;
         std::set<std::string> texts;
-        for (const Sample& s : named) texts.insert(value(s, col));
+        for (const Sample& s : named) {
+            const std::string& text = value(s, col);
+            const auto number = d.byValue ? forms::readNumber(text) : std::nullopt;
+            char rounded[40];
+            if (number) std::snprintf(rounded, sizeof rounded, "%.12g", *number);
+            texts.insert(number ? std::string(rounded) : text);
+        }
         EXPECT_EQ(texts.size(), static_cast<std::size_t>(d.texts)) << d.field << " distinct texts";
     }
 }

@@ -7,7 +7,8 @@
 
 namespace datafacts {
 
-// Samples `from` to `to` (counted from 1 among the list's named samples) hold `text` in `field`:
+// Samples `from` to `to` (counted from 1 among the list's named samples) hold `text` in `field` ("key" for the
+// sample's key):
 // all of them, or exactly `count` of them.
 struct Span {
     std::string field;
@@ -48,11 +49,14 @@ struct Range {
 struct Printed {
     std::string field;
     int decimals;
+    int departures = 0;  // exactly this many texts are written otherwise
 };
 
+// The number of different texts of a field over the named samples, or of the different numbers they stand for.
 struct Distinct {
     std::string field;
     int texts;
+    bool byValue = false;
 };
 
 struct ListFacts {

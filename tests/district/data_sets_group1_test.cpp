@@ -208,9 +208,223 @@ ListFacts gajapati() {
     return f;
 }
 
+// A text of 16 significant digits.
+const std::string sixteenDigits = "0\\.\\d{16}|\\d\\.\\d{15}|\\d{2}\\.\\d{14}|\\d{3}\\.\\d{13}";
+
+ListFacts kendrapada() {
+    ListFacts f;
+    f.folder = "kendrapada";
+    f.list = "Combo1(1)";
+    f.entries = 28;
+    f.distinctEntries = 28;
+    f.finds = run(1, 28);
+    f.named = 28;
+    f.entryPattern = "[A-Z][a-z]+( {1,2}[A-Za-z][a-z]+){1,2}\\.?";
+    f.shortest = 5;
+    f.longest = 30;
+    f.foldCase = true;
+    f.foldAway = " .";
+    f.shapes.push_back({"key", 1, 28, ".*  .*", 9});
+    for (int r : {2, 5, 7, 10, 12, 17, 18, 19, 25}) f.shapes.push_back({"key", r, r, ".*  .*"});
+    f.shapes.push_back({"key", 1, 28, ".*\\.", 2});
+    for (int r : {6, 7}) f.shapes.push_back({"key", r, r, ".*\\."});
+    f.shapes.push_back({"key", 1, 28, "\\S+ +[a-z].*", 3});
+    for (int r : {1, 21, 27}) f.shapes.push_back({"key", r, r, "\\S+ +[a-z].*"});
+    const std::vector<std::pair<const char*, const char*>> places = {
+        {" Samulabasanta", "Pattamundai"}, {" Pikarali", "Marshaghai"}, {" Pikarali", "Marshaghai"},
+        {" Gahaga", "Derabis"},           {" Napanga", "Pattamundai"}, {" Napanga", "Pattamundai"},
+        {" Gahaga", "Derabis"},           {" Bhagabatpur", "Derabis"}, {" Kantia", "Kendrapara"},
+        {" Talasanga", "Marshaghai"},     {" Nasipur", "Pattamundai"}, {" Nasipur", "Pattamundai"},
+        {" Napanga", "Pattamundai"},      {" Napanga", "Pattamundai"}, {" Napanga", "Pattamundai"},
+        {" Bichana", "Garadpur"},         {" Bichana", "Garadpur"},    {" Bichana", "Garadpur"},
+        {" Bichana", "Garadpur"},         {" Napanga", "Pattamundai"}, {" Danpur", "Derabis"},
+        {" Khmagaon", "Marshaghai"},      {" Khmagaon", "Marshaghai"}, {" Nuapara", "Gradad pur"},
+        {" Nuapara", "Gradad pur"},       {" Kasotibali", "Marshaghai"}, {" Kasotibali", "Marshaghai"},
+        {" Talasingha", "Marshaghai"}};
+    for (int r = 1; r <= 28; ++r) {
+        f.spans.push_back({"village", r, r, places[static_cast<std::size_t>(r - 1)].first});
+        f.spans.push_back({"block", r, r, places[static_cast<std::size_t>(r - 1)].second});
+    }
+    every(f.spans, {"district"}, 1, 28, "Kendrapara");
+    every(f.spans, {"irrigation"}, 1, 28, "Irrigated");
+    every(f.spans, {"idNumber", "manganese", "copper"}, 1, 28, "");
+    every(f.spans, {"mobileNumber"}, 4, 28, "");
+    f.spans.push_back({"ph", 7, 7, ""});
+    f.shapes.push_back({"mobileNumber", 1, 3, "\\d{10}"});
+    // The east coordinate stands in the box that reads "Latitude", the north one in "Longitude".
+    f.shapes.push_back({"latitude", 1, 28, " 0\\d\\d\u00b0\\d\\d\\.\\d{3}'E\""});
+    f.shapes.push_back({"longitude", 1, 5, " \\d\\d\u00b0\\d\\d\\.\\d{3}''N\""});
+    f.shapes.push_back({"longitude", 6, 28, " \\d\\d\u00b0\\d\\d\\.\\d{3}'N\""});
+    for (int r : {6, 19}) f.shapes.push_back({"potassium", r, r, sixteenDigits});
+    f.shapes.push_back({"sulphur", 8, 8, sixteenDigits});
+    for (int r : {4, 22}) f.shapes.push_back({"zinc", r, r, sixteenDigits});
+    f.renderings = {{"ph", 1, 0, 26},         {"ec", 9, 0, 19},          {"organicCarbon", 8, 0, 20},
+                    {"nitrogen", 28, 0, 0},    {"phosphorus", 13, 0, 15}, {"potassium", 19, 2, 7},
+                    {"sulphur", 11, 1, 16},    {"zinc", 9, 2, 17},        {"boron", 12, 0, 16},
+                    {"iron", 15, 0, 13}};
+    f.ranges = {{"ph", 5.1, 6.1},       {"ec", 0.11, 1.348},      {"organicCarbon", 0.31, 0.49},
+                {"nitrogen", 15, 245},  {"phosphorus", 1.5, 19.2}, {"potassium", 13.2, 218.9},
+                {"sulphur", 1.2, 111.5}, {"zinc", 0.1, 0.78},      {"boron", 0.111, 0.71},
+                {"iron", 51.4, 87.5}};
+    return f;
+}
+
+ListFacts keonjhar() {
+    ListFacts f;
+    f.folder = "keonjhar";
+    f.list = "Combo1(1)";
+    f.entries = 40;
+    f.distinctEntries = 40;
+    f.finds = run(1, 40);
+    f.named = 40;
+    f.entryPattern = "[A-Z][a-z]+( [A-Z][a-z]+){1,2}(, | )?";
+    f.shortest = 10;
+    f.longest = 21;
+    f.foldCase = true;
+    f.foldAway = " ,";
+    for (int r : {1, 6, 7, 8, 11, 13, 14, 15, 18, 19, 31, 36, 37, 38, 39, 40})
+        f.shapes.push_back({"key", r, r, ".*[a-z]"});
+    for (int r : {3, 4, 9, 10, 12, 16, 17, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 32, 33, 34, 35})
+        f.shapes.push_back({"key", r, r, ".*[a-z] "});
+    for (int r : {2, 5}) f.shapes.push_back({"key", r, r, ".*[a-z], "});
+    f.shapes.push_back({"key", 15, 15, "\\S+ \\S+ \\S+"});
+    f.shapes.push_back({"key", 1, 40, "\\S+ \\S+ \\S+ ?", 1});
+    f.spans = {{"village", 1, 1, " Belposi"}, {"block", 1, 1, "Sadar"}};
+    every(f.spans, {"village"}, 2, 15, " Basudevpur");
+    every(f.spans, {"block"}, 2, 15, "Maidankel");
+    every(f.spans, {"village"}, 16, 40, " Chaka");
+    every(f.spans, {"block"}, 16, 40, "Keonjhar");
+    every(f.spans, {"district"}, 1, 40, "Keonjhar");
+    every(f.spans, {"irrigation"}, 1, 40, "Non Irrigated");
+    every(f.spans, {"mobileNumber", "idNumber"}, 1, 40, "");
+    f.shapes.push_back({"latitude", 1, 1, "\\d\\d  \\d\\d \\d\\d\\.\\d\\d\""});
+    f.shapes.push_back({"latitude", 4, 4, "\\d\\d \\d\\d \\d\\d\\.\\d\\d\""});
+    for (int r : {2, 3}) f.shapes.push_back({"latitude", r, r, "\\d\\d \\d\\d \\d\\d\\.\\d\\d"});
+    f.shapes.push_back({"latitude", 5, 36, "\\d\\d \\d\\d \\d\\d\\.\\d\\d"});
+    f.shapes.push_back({"latitude", 37, 40, "\\d\\d \\d\\d \\d\\d\""});
+    f.shapes.push_back({"longitude", 1, 35, " \\d\\d \\d\\d \\d\\d\\.\\d\\d\""});
+    f.shapes.push_back({"longitude", 36, 40, " \\d\\d \\d\\d \\d\\d\""});
+    for (int r : {6, 16, 36, 37}) f.shapes.push_back({"nitrogen", r, r, "\\d\\d\\.\\d\\d0{11}1"});
+    f.shapes.push_back({"nitrogen", 28, 28, "\\d+\\.\\d{3}"});
+    f.shapes.push_back({"phosphorus", 1, 1, "\\d+\\.\\d"});
+    f.renderings = {{"ph", 5, 0, 35},     {"ec", 9, 0, 31},        {"organicCarbon", 7, 0, 33},
+                    {"nitrogen", 18, 4, 18}, {"phosphorus", 40},    {"potassium", 16, 0, 24},
+                    {"sulphur", 40},      {"zinc", 10, 0, 30},     {"boron", 9, 0, 31},
+                    {"iron", 40},         {"manganese", 7, 0, 33}, {"copper", 8, 0, 32}};
+    // Every text is the print of its number but three of N.
+    f.printed = {{"ph", 2},        {"ec", 2},         {"organicCarbon", 2}, {"nitrogen", 14, 3},
+                 {"phosphorus", 1}, {"potassium", 1},  {"sulphur", 0},       {"zinc", 2},
+                 {"boron", 2},      {"iron", 0},       {"manganese", 1},     {"copper", 2}};
+    f.ranges = {{"ph", 4.97, 6.25},         {"ec", 0.21, 0.69},    {"organicCarbon", 0.36, 0.81},
+                {"nitrogen", 11.12, 218.13}, {"phosphorus", 6, 36}, {"potassium", 10, 382.5},
+                {"sulphur", 8, 41},          {"zinc", 0.26, 1.26},  {"boron", 0.22, 0.72},
+                {"iron", 12, 88},            {"manganese", 4, 6.4}, {"copper", 0.42, 0.72}};
+    f.distinct = {{"copper", 11}};
+    return f;
+}
+
+ListFacts koraput() {
+    ListFacts f;
+    f.folder = "koraput";
+    f.list = "Combo1(1)";
+    f.entries = 30;
+    f.distinctEntries = 29;
+    f.finds = join({run(1, 9), {2}, run(10, 29)});  // entry 10 repeats entry 2
+    f.named = 29;
+    f.entryPattern = "[A-Z][a-z]+ [A-Z][a-z]+";
+    f.shortest = 5;
+    f.longest = 30;
+    f.foldCase = true;
+    // Samples are numbered without entry 10: sample 10 is entry 11.
+    every(f.spans, {"block"}, 1, 15, "Dasamanthapur");
+    every(f.spans, {"village"}, 1, 15, " Durkaguda");
+    every(f.spans, {"block"}, 16, 29, "Nandapu");
+    every(f.spans, {"village"}, 16, 29, " Muliaput");
+    every(f.spans, {"district"}, 1, 29, "koraput");
+    every(f.spans, {"mobileNumber", "idNumber"}, 1, 29, "");
+    for (int r : {4, 7, 10, 12, 13, 14, 15, 29}) f.spans.push_back({"irrigation", r, r, "Irrigated"});
+    f.spans.push_back({"irrigation", 11, 11, ""});
+    f.spans.push_back({"irrigation", 1, 29, "Unirrigated", 20});
+    const std::string latitude = "\\d\\d0 \\d\\d' \\d\\d\\.";
+    for (int r : {1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 21}) f.shapes.push_back({"latitude", r, r, latitude + "\\d"});
+    for (int r : {4, 7, 10, 13, 15, 16, 17, 18, 19, 20, 22, 23, 24, 25, 26, 27})
+        f.shapes.push_back({"latitude", r, r, latitude + "\\d\\d"});
+    f.shapes.push_back({"latitude", 28, 28, latitude + "\\d\""});
+    f.shapes.push_back({"latitude", 29, 29, latitude + "\\d\\d\""});
+    const std::string longitude = " \\d\\d0 \\d\\d' \\d\\d\\.";
+    f.shapes.push_back({"longitude", 1, 29, longitude + "\\d\"", 3});
+    for (int r : {10, 11, 28}) f.shapes.push_back({"longitude", r, r, longitude + "\\d\""});
+    f.shapes.push_back({"longitude", 1, 29, longitude + "\\d\\d\"", 26});
+    f.spans.push_back({"iron", 1, 29, "47.32", 6});
+    f.renderings = {{"ph", 4, 0, 25},          {"ec", 29},               {"organicCarbon", 1, 1, 27},
+                    {"nitrogen", 16, 0, 13},    {"phosphorus", 21, 0, 8}, {"potassium", 24, 1, 4},
+                    {"sulphur", 0, 0, 29},      {"zinc", 2, 0, 27},       {"boron", 2, 0, 27},
+                    {"iron", 6, 1, 22},         {"manganese", 15, 0, 14}, {"copper", 0, 0, 29}};
+    f.shapes.push_back({"organicCarbon", 1, 29, "4\\.000000000000000", 1});
+    f.ranges = {{"ph", 5.05, 6.4},          {"ec", 0.012, 0.34},      {"organicCarbon", 0.25, 8},
+                {"nitrogen", 241.28, 423.26}, {"phosphorus", 24, 33.8}, {"potassium", 21, 228},
+                {"sulphur", 6.31, 9.81},      {"zinc", 0.2, 0.65},      {"boron", 0.32, 0.68},
+                {"iron", 47.32, 79.26},       {"manganese", 34.89, 43.16}, {"copper", 0.49, 6.83}};
+    f.distinct = {{"ph", 10, true},       {"ec", 11, true},   {"organicCarbon", 10, true}, {"nitrogen", 15, true},
+                  {"phosphorus", 10, true}, {"potassium", 17, true}, {"sulphur", 2, true}, {"zinc", 20, true},
+                  {"boron", 11, true},    {"iron", 14, true}, {"manganese", 3, true},  {"copper", 11, true}};
+    return f;
+}
+
+ListFacts kandhamal() {
+    ListFacts f;
+    f.folder = "kandhamal";
+    f.list = "Combo1(1)";
+    f.entries = 62;
+    f.distinctEntries = 60;
+    f.finds = join({run(1, 43), none(3), {1}, none(15)});  // entry 47 repeats entry 1
+    f.named = 43;
+    f.entryPattern = "[A-Z][a-z]+( [A-Z][a-z]| [a-z]{2}\\.)? [A-Z][a-z]+\\.?";
+    f.shortest = 10;
+    f.longest = 20;
+    f.shapes = {{"key", 8, 8, "\\S+ [A-Z][a-z] \\S+"}, {"key", 41, 41, "\\S+ [a-z]{2}\\. \\S+"}, {"key", 11, 11, ".*\\."}};
+    for (auto [from, to, village, block, irrigated] : std::vector<std::tuple<int, int, const char*, const char*, int>>{
+             {1, 2, " Bakingia", "Raikia", 0},        {3, 12, " Bandaguda", "Kotaghar", 6},
+             {13, 15, " Brainguda", "Tikabali", 3},   {16, 17, " Budedipada", "G.udayagiri", 0},
+             {18, 24, " Pakari", "TIKABALI", 2},      {25, 26, " Gasaguda", "TIKABALI", 1},
+             {27, 34, " Gindapanga", "Sarangagarh", 7}, {35, 36, " Gotamaha", "G.udayagiri", 0},
+             {37, 38, " Jakamaha", "G.udayagiri", 2}, {39, 42, " Katadaganda", "G.udayagiri", 2},
+             {43, 43, " Lamungia", "Raikia", 0}}) {
+        every(f.spans, {"village"}, from, to, village);
+        every(f.spans, {"block"}, from, to, block);
+        f.spans.push_back({"irrigation", from, to, "Irrigated", irrigated});
+        f.spans.push_back({"irrigation", from, to, "Unirrigated", to - from + 1 - irrigated});
+    }
+    every(f.spans, {"district"}, 1, 43, "Kandhamal");
+    every(f.spans, {"mobileNumber", "idNumber"}, 1, 43, "");
+    f.shapes.push_back({"latitude", 1, 43, "\\d\\d\u00b0 \\d\\d' \\d\\d\\.\\d N ?"});
+    f.shapes.push_back({"latitude", 1, 43, ".* ", 3});
+    f.shapes.push_back({"longitude", 1, 43, " \\d\\d\u00b0 \\d\\d' \\d\\d\\.\\d E"});
+    f.shapes.push_back({"nitrogen", 24, 24, "\\d+\\.\\d+\\.\\d+"});
+    f.shapes.push_back({"nitrogen", 1, 43, " .*", 1});
+    f.shapes.push_back({"nitrogen", 1, 43, ".* ", 10});
+    f.shapes.push_back({"zinc", 1, 43, ".* ", 3});
+    f.renderings = {{"ph", 2, 0, 41},           {"ec", 8, 0, 5, 30},         {"organicCarbon", 9, 0, 34},
+                    {"nitrogen", 6, 0, 5, 0, 31, 1}, {"phosphorus", 12, 0, 31}, {"potassium", 10, 0, 33},
+                    {"sulphur", 0, 0, 43},      {"zinc", 0, 0, 13, 0, 30},   {"boron", 0, 0, 43},
+                    {"iron", 13, 0, 30},        {"manganese", 14, 0, 29},    {"copper", 0, 0, 43}};
+    f.ranges = {{"ph", 4.79, 7.3},          {"ec", 0.021, 0.22},      {"organicCarbon", 0.21, 0.92},
+                {"nitrogen", 137.3, 392.1},  {"phosphorus", 9.8, 32.4}, {"potassium", 127.4, 318.6},
+                {"sulphur", 6.31, 9.81},     {"zinc", 0.208, 0.366},   {"boron", 0.46, 0.67},
+                {"iron", 47.32, 79.04},      {"manganese", 34.89, 43.16}, {"copper", 0.49, 6.61}};
+    f.distinct = {{"ph", 38},       {"ec", 37},   {"organicCarbon", 31}, {"nitrogen", 42},
+                  {"phosphorus", 39}, {"potassium", 40}, {"sulphur", 2}, {"zinc", 4},
+                  {"boron", 3},     {"iron", 3},  {"manganese", 3},      {"copper", 3}};
+    return f;
+}
+
 }  // namespace
 
 TEST(DistrictDataSets, DeogarhHoldsWhatItsRecordsState) { datafacts::check(deogarh()); }
 TEST(DistrictDataSets, PuriHoldsWhatItsRecordsState) { datafacts::check(puri()); }
 TEST(DistrictDataSets, KalahandiHoldsWhatItsRecordsState) { datafacts::check(kalahandi()); }
 TEST(DistrictDataSets, GajapatiHoldsWhatItsRecordsState) { datafacts::check(gajapati()); }
+TEST(DistrictDataSets, KendrapadaHoldsWhatItsRecordsState) { datafacts::check(kendrapada()); }
+TEST(DistrictDataSets, KeonjharHoldsWhatItsRecordsState) { datafacts::check(keonjhar()); }
+TEST(DistrictDataSets, KoraputHoldsWhatItsRecordsState) { datafacts::check(koraput()); }
+TEST(DistrictDataSets, KandhamalHoldsWhatItsRecordsState) { datafacts::check(kandhamal()); }

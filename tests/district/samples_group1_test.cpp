@@ -248,3 +248,120 @@ TEST(DistrictSamples, GajapatiReadsItsExponentsAndTrailingBlanks) {
     for (int i = 26; i <= 30; ++i) zincClass = zincClass || s.isShown(forms::controlId("Picture10", i));
     EXPECT_TRUE(zincClass);
 }
+
+TEST(DistrictSamples, KandhamalEntryFortySevenIsEntryOneAndTheUnstoredNamesSaySo) {
+    EXPECT_EQ(cardOfEntry("Form20", "Combo1(1)", 47), cardOfEntry("Form20", "Combo1(1)", 1));
+    Palvera palvera;
+    forms::Screen& s = palvera.open("Form20");
+    const auto items = s.items("Combo1(1)");
+    ASSERT_EQ(items.size(), 62u);
+    EXPECT_EQ(items[55], items[56]);
+    for (std::size_t k : {44u, 45u, 46u, 48u, 56u, 57u, 62u}) {
+        submitEntry(s, "Combo1(1)", k);
+        ASSERT_EQ(palvera.messages.shown.size(), 1u) << k;
+        EXPECT_EQ(palvera.messages.shown[0].prompt, "No soil sample is stored for this farmer. ");
+        EXPECT_EQ(s.focused(), "Combo1(1)");
+        EXPECT_TRUE(s.isVisible("Picture1(0)"));
+        EXPECT_EQ(s.text(text5(16)), "Latitude");
+        palvera.messages.shown.clear();
+    }
+    // Entry 11 ends in a full stop, which the name needs.
+    std::string eleventh = items[10];
+    ASSERT_EQ(eleventh.back(), '.');
+    submitText(s, "Combo1(1)", eleventh.substr(0, eleventh.size() - 1));
+    EXPECT_EQ(palvera.messages.shown.size(), 1u);
+    s.type(text5(10), "typed");
+    s.type(text5(11), "typed");
+    submitText(s, "Combo1(1)", eleventh);
+    EXPECT_EQ(palvera.messages.shown.size(), 1u);
+    EXPECT_EQ(s.text(text5(8)), "Kandhamal");
+    EXPECT_EQ(s.text(text5(10)), "");
+    EXPECT_EQ(s.text(text5(11)), "");
+    EXPECT_EQ(s.text(text5(6)).front(), ' ');
+}
+
+// After a generated card and its "BACK", "SELECT" finds nothing: the user is told and the last
+// sample stays on the card, its stored N included, ready for the next choice.
+TEST(DistrictSamples, KandhamalAfterTheCardsBackTheLastSampleStays) {
+    Palvera palvera;
+    forms::Screen& s = palvera.open("Form20");
+    submitEntry(s, "Combo1(1)", 2);
+    const auto card = cardTexts(s);
+    backToList(s);
+    EXPECT_EQ(s.text("Combo1(1)"), "SELECT");
+    s.click("Command13");
+    ASSERT_EQ(palvera.messages.shown.size(), 1u);
+    EXPECT_EQ(cardTexts(s), card);
+}
+
+TEST(DistrictSamples, KoraputEntryTenIsEntryTwoAndPositionTwelveEmptiesIrrigation) {
+    EXPECT_EQ(cardOfEntry("Form21", "Combo1(1)", 10), cardOfEntry("Form21", "Combo1(1)", 2));
+    Palvera palvera;
+    forms::Screen& s = palvera.open("Form21");
+    submitEntry(s, "Combo1(1)", 11);
+    EXPECT_EQ(s.text(text5(31)), "Irrigated");
+    EXPECT_EQ(s.text(text5(8)), "koraput");
+    EXPECT_EQ(s.text(text5(6)), " Durkaguda");
+    backToList(s);
+    submitEntry(s, "Combo1(1)", 12);
+    EXPECT_EQ(s.text(text5(31)), "");
+    backToList(s);
+    submitEntry(s, "Combo1(1)", 30);
+    EXPECT_EQ(s.text(text5(6)), " Muliaput");
+    EXPECT_EQ(s.text(text5(7)), "Nandapu");
+    EXPECT_EQ(s.text(text5(16)).back(), '"');
+}
+
+TEST(DistrictSamples, KendrapadaRecordSevenHasNoPhAndNamesMatchOnlyAsWritten) {
+    Palvera palvera;
+    forms::Screen& s = palvera.open("Form8");
+    const auto items = s.items("Combo1(1)");
+    ASSERT_EQ(items.size(), 28u);
+    // A doubled blank read as one, or the final full stop left off, finds nothing.
+    std::string seventh = items[6];
+    ASSERT_NE(seventh.find("  "), std::string::npos);
+    std::string single = seventh;
+    single.erase(single.find("  "), 1);
+    for (const std::string& near : {single, seventh.substr(0, seventh.size() - 1)}) {
+        submitText(s, "Combo1(1)", near);
+        EXPECT_EQ(palvera.messages.shown.size(), 1u) << near;
+        palvera.messages.shown.clear();
+    }
+    submitEntry(s, "Combo1(1)", 1);
+    EXPECT_FALSE(s.text(text5(11)).empty());
+    EXPECT_EQ(s.text(text5(16)).substr(0, 2), " 0");  // the east coordinate in the box that reads "Latitude"
+    backToList(s);
+    submitEntry(s, "Combo1(1)", 7);
+    EXPECT_EQ(s.text(text5(18)), "");
+    EXPECT_EQ(s.text(text5(11)), "");
+    EXPECT_EQ(s.text(text5(8)), "Kendrapara");
+    s.click("Command19");
+    EXPECT_TRUE(palvera.messages.shown.empty());
+    for (int i = 51; i <= 59; ++i) EXPECT_FALSE(s.isShown(forms::controlId("Picture10", i))) << i;
+    EXPECT_TRUE(s.isVisible("Command18"));
+}
+
+TEST(DistrictSamples, KeonjharNamesKeepTheirTrailingBlankOrComma) {
+    Palvera palvera;
+    forms::Screen& s = palvera.open("Form9");
+    const auto items = s.items("Combo1(1)");
+    ASSERT_EQ(items.size(), 40u);
+    const std::string second = items[1];
+    ASSERT_EQ(second.substr(second.size() - 2), ", ");
+    const std::string third = items[2];
+    ASSERT_EQ(third.back(), ' ');
+    for (const std::string& near : {second.substr(0, second.size() - 2), third.substr(0, third.size() - 1)}) {
+        submitText(s, "Combo1(1)", near);
+        EXPECT_EQ(palvera.messages.shown.size(), 1u) << near;
+        palvera.messages.shown.clear();
+    }
+    submitEntry(s, "Combo1(1)", 2);
+    EXPECT_EQ(s.text(text5(1)), second);
+    EXPECT_EQ(s.text(text5(4)), second);
+    EXPECT_EQ(s.text(text5(6)), " Basudevpur");
+    EXPECT_EQ(s.text(text5(31)), "Non Irrigated");
+    backToList(s);
+    submitText(s, "Combo1(1)", third);
+    EXPECT_TRUE(palvera.messages.shown.empty());
+    EXPECT_EQ(s.text(text5(4)), third);
+}
