@@ -77,6 +77,12 @@ void check(const ListFacts& f) {
         EXPECT_LE(text.size(), static_cast<std::size_t>(f.longest)) << at;
     }
     EXPECT_EQ(distinctEntries.size(), static_cast<std::size_t>(f.distinctEntries));
+    for (const auto& [pattern, count] : f.entryCounts) {
+        const std::regex form(pattern);
+        int matching = 0;
+        for (const auto& entry : entries) matching += std::regex_match(entry.first, form);
+        EXPECT_EQ(matching, count) << "entries of the form " << pattern;
+    }
     std::map<std::string, std::string> folded;
     for (const std::string& text : f.foldCase ? distinctEntries : std::set<std::string>{}) {
         std::string key;
@@ -192,6 +198,15 @@ void check(const ListFacts& f) {
         EXPECT_EQ(got.exponent, r.exponent) << r.field << " texts in E-notation";
         EXPECT_EQ(got.runOn, r.runOn) << r.field << " run-on texts";
         EXPECT_EQ(got.notNumber, r.notNumber) << r.field << " texts that are no number";
+    }
+
+    if (f.openCoordinates >= 0) {
+        const std::size_t latitude = column("latitude"), longitude = column("longitude");
+        ASSERT_NE(latitude * longitude, 0u) << "no coordinate columns";
+        auto closed = [](const std::string& t) { return t.size() >= 2 && t.compare(t.size() - 2, 2, "''") == 0; };
+        int open = 0;
+        for (const Sample& s : named) open += !closed(value(s, latitude)) || !closed(value(s, longitude));
+        EXPECT_EQ(open, f.openCoordinates) << "samples with a coordinate that lacks its closing apostrophes";
     }
 
     for (const Range& r : f.ranges) {

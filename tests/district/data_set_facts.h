@@ -72,6 +72,8 @@ struct ListFacts {
     // When foldCase: different entries stay different when case is ignored and these characters are dropped.
     bool foldCase = false;
     std::string foldAway;
+    std::vector<std::pair<std::string, int>> entryCounts;  // how many entries match each pattern as a whole
+    int openCoordinates = -1;     // samples whose latitude or longitude lacks its closing two apostrophes
     std::vector<Span> spans;
     std::vector<Shape> shapes;
     std::vector<Renderings> renderings;

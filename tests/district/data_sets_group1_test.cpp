@@ -418,8 +418,53 @@ ListFacts kandhamal() {
     return f;
 }
 
+ListFacts sundargarh() {
+    ListFacts f;
+    f.folder = "sundargarh2";
+    f.list = "Combo1";
+    f.entries = 190;
+    f.distinctEntries = 189;
+    f.finds = join({run(1, 52), none(138)});  // entry 140 repeats entry 122, neither has a sample
+    f.named = 52;
+    f.entryPattern = "[A-Z][A-Za-z]*(\\.[A-Z][a-z]+)?( [A-Z][A-Za-z]*(\\.[A-Z][a-z]+)?){1,2}";
+    f.shortest = 8;
+    f.longest = 23;
+    f.entryCounts = {{"\\S+ \\S+ \\S+", 14}, {".*[A-Z][a-z]\\.[A-Z].*", 10}};
+    f.shapes.push_back({"key", 1, 52, ".*[A-Z][a-z]\\.[A-Z].*", 6});
+    every(f.spans, {"district"}, 1, 52, "SUNDERGARH-II");
+    every(f.spans, {"manganese", "copper"}, 16, 35, "");
+    every(f.spans, {"manganese", "copper"}, 42, 52, "");
+    for (const char* field : {"manganese", "copper"}) {
+        f.shapes.push_back({field, 1, 15, "\\d+\\.\\d{1,2}"});
+        f.shapes.push_back({field, 36, 41, "\\d+\\.\\d{1,2}"});
+    }
+    // Degrees, a blank, minutes, an apostrophe, seconds and two apostrophes, with the irregular texts the
+    // records hold.
+    f.shapes.push_back({"latitude", 1, 52, "\\d\\d \\d\\d'\\d\\d\\.\\d('')?"});
+    f.shapes.push_back({"longitude", 1, 52, " ?\\d{3} \\d\\d' ?\\d\\d(\\.\\d)?('')?"});
+    f.shapes.push_back({"longitude", 1, 52, " .*", 8});
+    f.shapes.push_back({"longitude", 1, 52, ".*' .*", 1});
+    f.shapes.push_back({"longitude", 1, 52, ".*'\\d\\d('')?", 2});
+    f.openCoordinates = 15;
+    f.shapes.push_back({"ph", 1, 52, "\\d(\\.\\d{1,2})?"});
+    f.shapes.push_back({"ph", 1, 52, "\\d", 3});
+    f.shapes.push_back({"ec", 1, 52, "\\d\\.\\d\\d"});
+    for (const char* field : {"organicCarbon", "nitrogen", "phosphorus", "potassium", "sulphur"})
+        f.shapes.push_back({field, 1, 52, "\\d+\\.\\d{1,2}"});
+    f.shapes.push_back({"zinc", 1, 52, "\\d\\.\\d{2,3}"});
+    f.shapes.push_back({"boron", 1, 52, "\\d\\.\\d{1,3}"});
+    f.shapes.push_back({"iron", 1, 52, "\\d+(\\.\\d{1,2})?"});
+    f.shapes.push_back({"iron", 1, 52, "\\d+", 1});
+    f.ranges = {{"ph", 5, 6.4},           {"ec", 0.03, 0.45},         {"organicCarbon", 0.33, 0.74},
+                {"nitrogen", 184.64, 413.88}, {"phosphorus", 12.58, 32.38}, {"potassium", 84.75, 218.35},
+                {"sulphur", 11.49, 30.03}, {"zinc", 0.462, 1.205},    {"boron", 0.16, 0.39},
+                {"iron", 6.24, 78.04},     {"manganese", 32.9, 59.5}, {"copper", 0.31, 0.59}};
+    return f;
+}
+
 }  // namespace
 
+TEST(DistrictDataSets, SundargarhHoldsWhatItsRecordsState) { datafacts::check(sundargarh()); }
 TEST(DistrictDataSets, DeogarhHoldsWhatItsRecordsState) { datafacts::check(deogarh()); }
 TEST(DistrictDataSets, PuriHoldsWhatItsRecordsState) { datafacts::check(puri()); }
 TEST(DistrictDataSets, KalahandiHoldsWhatItsRecordsState) { datafacts::check(kalahandi()); }

@@ -70,6 +70,7 @@ struct District {
 };
 
 const District districts[] = {
+    {"Form1", "Combo1", "sundargarh2"},
     {"Form20", "Combo1(1)", "kandhamal"}, {"Form21", "Combo1(1)", "koraput"},   {"Form2", "Combo1", "deogarh"},
     {"Form8", "Combo1(1)", "kendrapada"}, {"Form9", "Combo1(1)", "keonjhar"},   {"Form10", "Combo1(1)", "puri"},
     {"Form12", "Combo1(1)", "kalahandi"}, {"Form13", "Combo1(1)", "gajapati"},
@@ -90,6 +91,7 @@ TEST(DistrictSamples, EverySampleMakesACard) {
             SCOPED_TRACE(std::string(d.folder) + " \"" + row.key + "\"");
             Palvera palvera;
             forms::Screen& s = palvera.open(d.screen);
+            if (s.id() == "Form1") s.click("Command2");  // the Sundargarh-II panel of the menu screen
             submitText(s, d.list, row.key);
             ASSERT_TRUE(palvera.messages.shown.empty());
             EXPECT_TRUE(s.isVisible("Picture4(5)"));
@@ -364,4 +366,58 @@ TEST(DistrictSamples, KeonjharNamesKeepTheirTrailingBlankOrComma) {
     submitText(s, "Combo1(1)", third);
     EXPECT_TRUE(palvera.messages.shown.empty());
     EXPECT_EQ(s.text(text5(4)), third);
+}
+
+// The menu screen fills the Sundargarh-II list afresh on every arrival, with its 190 entries.
+TEST(DistrictSamples, SundargarhListIsFilledAfreshOnEveryArrival) {
+    Palvera palvera;
+    forms::Screen& menu = palvera.open("Form1");
+    const auto items = menu.items("Combo1");
+    ASSERT_EQ(items.size(), 190u);
+    EXPECT_EQ(items[121], items[139]);
+    EXPECT_EQ(menu.text("Combo1"), "SELECT");
+    EXPECT_TRUE(menu.isVisible("Picture1(2)"));
+    for (const char* hidden : {"Picture1(0)", "Picture4(5)", "Command18", "Command20", "Label8(0)", "Picture10(0)"})
+        EXPECT_FALSE(menu.isShown(hidden)) << hidden;
+    for (int round = 0; round < 2; ++round) {
+        palvera.open("Form21").click("Command1");  // Koraput and back
+        forms::Screen& again = *palvera.program.current();
+        EXPECT_EQ(again.id(), "Form1");
+        EXPECT_EQ(again.items("Combo1"), items);
+        EXPECT_FALSE(again.isShown("Picture1(0)"));
+    }
+}
+
+TEST(DistrictSamples, SundargarhWritesItsOwnSetOfFields) {
+    const district::SampleSet& set = district::sampleSet("sundargarh2");
+    Palvera palvera;
+    forms::Screen& s = palvera.open("Form1");
+    s.click("Command2");
+    for (int i : {6, 7, 10, 11, 31}) s.type(text5(i), "typed");
+    submitEntry(s, "Combo1", 1);
+    ASSERT_TRUE(palvera.messages.shown.empty());
+    const district::SampleRow& first = set.samples.at(0);
+    EXPECT_EQ(s.text(text5(1)), first.key);
+    EXPECT_EQ(s.text(text5(4)), first.key);
+    EXPECT_EQ(s.text(text5(8)), "SUNDERGARH-II");
+    EXPECT_EQ(s.text(text5(16)), first.values.at(1));
+    EXPECT_EQ(s.text(text5(29)), first.values.at(14));
+    for (int i : {6, 7, 10, 11, 31}) EXPECT_EQ(s.text(text5(i)), "typed") << i;
+    // A sample without manganese and copper empties what the last one wrote.
+    EXPECT_FALSE(s.text(text5(28)).empty());
+    backToList(s);
+    submitEntry(s, "Combo1", 20);
+    EXPECT_EQ(s.text(text5(28)), "");
+    EXPECT_EQ(s.text(text5(29)), "");
+    backToList(s);
+    // Entries after the 52nd, the repeated one among them, have no sample.
+    for (std::size_t k : {53u, 122u, 140u, 190u}) {
+        submitEntry(s, "Combo1", k);
+        EXPECT_EQ(palvera.messages.shown.size(), 1u) << k;
+        EXPECT_TRUE(s.isVisible("Picture1(0)"));
+        palvera.messages.shown.clear();
+    }
+    // A key is found only as written.
+    submitText(s, "Combo1", first.key + " ");
+    EXPECT_EQ(palvera.messages.shown.size(), 1u);
 }
