@@ -1,5 +1,6 @@
 #include "allindia/state_screen_design.h"
 
+#include <initializer_list>
 #include <set>
 
 namespace allindia {
@@ -27,11 +28,27 @@ struct Column {
     int left, width;
 };
 
+// Cells and headings have a single border; the status column centres its word.
 void addGrid(forms::Screen& screen, const std::string& panel, const Column (&columns)[4], const std::vector<GridRow>& rows) {
-    for (const GridRow& row : rows)
-        for (int c = 0; c < 4; ++c)
-            put(screen, Kind::Label, "Label1", row.cells[c], panel,
-                {columns[c].left, row.top, columns[c].width, row.height}, "Label1");
+    for (const GridRow& row : rows) {
+        for (int c = 0; c < 4; ++c) {
+            forms::Control& cell = put(screen, Kind::Label, "Label1", row.cells[c], panel,
+                                       {columns[c].left, row.top, columns[c].width, row.height}, "Label1");
+            cell.style.border = true;
+            if (c == 0) cell.style.align = forms::Align::Center;
+        }
+    }
+}
+
+// The title centres its words without a border; the headings below it have one.
+void styleGridHeadings(forms::Screen& screen, int title, std::initializer_list<int> headings) {
+    if (forms::Control* c = screen.control(forms::controlId("Label1", title))) c->style.align = forms::Align::Center;
+    for (int heading : headings) {
+        if (forms::Control* c = screen.control(forms::controlId("Label1", heading))) {
+            c->style.align = forms::Align::Center;
+            c->style.border = true;
+        }
+    }
 }
 
 }  // namespace
@@ -46,6 +63,7 @@ void addPhysicalResultCaptions(forms::Screen& screen, const std::string& panel, 
                {Kind::Label, "Label1", 28, {4320, 240, 3615, 375}, "POSSIBLE CAUSES"},
                {Kind::Label, "Label1", 39, {7920, 240, 3615, 375}, "RECOMMENDATIONS"},
            });
+    styleGridHeadings(screen, 0, {1, 17, 28, 39});
     // Penetrometer, infiltrometer, soil structure, aggregate stability, soil pH.
     addGrid(screen, panel, columns,
             {
@@ -72,10 +90,25 @@ void addPhysicalResultCaptions(forms::Screen& screen, const std::string& panel, 
     };
     const bool main = which == StateScreen::Main;
     const int headingTop = main ? 6120 : 6240;
+    constexpr forms::Rgb darkRed{128, 0, 0}, magenta{255, 0, 255}, green{0, 128, 0}, white{255, 255, 255};
+    bool magentaHeading = true;  // the property columns alternate their two colours
     for (const ColourColumn& c : colour) {
         const Column& at = main ? c.main : c.maharashtra;
-        put(screen, Kind::Label, "Label2", c.heading, panel, {at.left, headingTop, at.width, 255});
-        put(screen, Kind::Label, "Label2", c.value, panel, {at.left, headingTop + 240, at.width, 255});
+        forms::Control& heading = put(screen, Kind::Label, "Label2", c.heading, panel, {at.left, headingTop, at.width, 255});
+        forms::Control& value = put(screen, Kind::Label, "Label2", c.value, panel, {at.left, headingTop + 240, at.width, 255});
+        const bool rowHeadings = c.heading == 24;
+        for (forms::Control* cell : {&heading, &value}) {
+            cell->style.border = true;
+            cell->style.back = white;
+            cell->style.align = rowHeadings ? forms::Align::Left : forms::Align::Center;
+        }
+        if (rowHeadings) {
+            heading.style.fore = value.style.fore = darkRed;
+            continue;
+        }
+        heading.style.fore = magentaHeading ? magenta : green;
+        value.style.fore = magentaHeading ? green : magenta;
+        magentaHeading = !magentaHeading;
     }
     // Depth, texture and bulk density; on the main state screen at the left
     // edge of the class pictures that cover them.
@@ -85,8 +118,9 @@ void addPhysicalResultCaptions(forms::Screen& screen, const std::string& panel, 
                {Kind::Label, "Label2", 1, {2880, 6840, 1815, 375}, "Label2"},
                {Kind::Label, "Label2", 2, {interpretationLeft, 7320, 2055, 375}, "Label2"},
                {Kind::Label, "Label2", 26, {interpretationLeft, 7920, 2055, 375}, "Label2"},
-               {Kind::Label, "Label2", 28, {5400, 6840, 2775, 735}, "Label2"},
-               {Kind::Label, "Label2", 29, {6000, 7680, 2055, 375}, "Label2"},
+               // On the main state screen the status pictures cover these two whole.
+               {Kind::Label, "Label2", 28, main ? Box{5640, 6840, 3615, 735} : Box{5400, 6840, 2775, 735}, "Label2"},
+               {Kind::Label, "Label2", 29, main ? Box{6840, 7680, 1455, 375} : Box{6000, 7680, 2055, 375}, "Label2"},
            });
 }
 
@@ -100,6 +134,7 @@ void addBiologicalResultCaptions(forms::Screen& screen, const std::string& panel
                {Kind::Label, "Label1", 71, {2640, 360, 3615, 375}, "POSSIBLE CAUSES"},
                {Kind::Label, "Label1", 82, {6240, 360, 3615, 375}, "RECOMMENDATIONS"},
            });
+    styleGridHeadings(screen, 88, {89, 60, 71, 82});
     // Ground cover, diversity of soil life, earthworms, leaf colour, root development.
     addGrid(screen, panel, columns,
             {
