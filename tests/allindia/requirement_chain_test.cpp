@@ -170,3 +170,27 @@ TEST_F(SelectionChain, AReopenedChainKeepsTheEarlierPassesTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SelectionChain, DetermineSoilHealthOpensTheChainAtItsFirstStep) {
+    for (const char* screen : {"Form3", "Form4"}) {
+        forms::Screen& s = open(screen);
+        for (const char* step : {"Command1", "Command37", "Command38", "Command6", "Command5"}) s.click(step);
+        EXPECT_EQ(shownMembers(s), (Ids{"Combo3(0)", "Combo3(1)", "Command69"})) << screen;
+        EXPECT_TRUE(s.isVisible("Command69")) << screen;
+        EXPECT_EQ(s.text("Label3(35)"), "SELECT DISTRICT") << screen;
+        // From there the chain leads on to a requirement.
+        s.type("Combo3(0)", screen == std::string("Form3") ? "Guntur" : "Pune");
+        s.type("Combo3(1)", "Khariff");
+        s.click("Command69");
+        s.type("Combo3(2)", "Maize");
+        s.click("Command7");
+        s.type("Combo3(4)", s.items("Combo3(4)").at(0));
+        s.click("COMMAND15");
+        EXPECT_EQ(need(s).at(1), "29") << screen;
+        EXPECT_TRUE(s.isVisible("Picture1(3)")) << screen;
+    }
+}
+
+}  // namespace
