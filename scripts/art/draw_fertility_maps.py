@@ -366,7 +366,7 @@ def draw_district(table, shapes):
 # ---------------------------------------------------------------- micronutrient maps of the state
 
 MICRO_COLOURS = {"low": "#f4a08c", "marginal": "#d9cdf0", "adequate": "#fbf3a6", "moderately high": "#a8dc95",
-                 "high": "#3f9a4a"}
+                 "high": "#5aad5f"}
 
 # Per element: drawing size, the legend's classes (lowest first), and the class of each district.
 MICRONUTRIENTS = {
@@ -447,7 +447,7 @@ def micronutrient_map(element, shapes, labels):
     out.append('<text x="%.0f" y="%.0f" font-size="11" fill="#1f5f8b">BAY OF BENGAL</text>'
                % (width * 0.8, height * 0.68))
     out.append("</g>")
-    out.append(north_arrow(width - 30, 120, 0.9))
+    out.append(north_arrow(30, 100, 0.9))
     out.append(scale_bar(width * 0.55, height - 116, STATE_KM / ((max(allx) - min(allx)) * scale), 50))
     # The legend of the deficiency status, a row per class.
     lx, ly = 10, height - 96
