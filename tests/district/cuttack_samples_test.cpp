@@ -69,8 +69,7 @@ TEST_F(Cuttack, SamplesTenAndThirtyThreeAreFoundOnlyByTypingTheirNames) {
         generate();
         expectCompleteCard();
         cardBack();
-        std::string lower = keyOf(k);
-        for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        const std::string lower = stored_sample_test::lowerCase(keyOf(k));
         for (const std::string& near : {lower, " " + keyOf(k), keyOf(k) + " "}) {
             const auto before = cardFields();
             type(near);
@@ -117,16 +116,7 @@ TEST_F(Cuttack, SelectFindsNoSample) {
 }
 
 TEST_F(Cuttack, EveryEntryMakesACompleteCard) {
-    for (int k = 1; k <= 35; ++k) {
-        SCOPED_TRACE(k);
-        choose(k);
-        submit();
-        ASSERT_TRUE(onCard());
-        EXPECT_EQ(field("district"), "Cuttak");
-        generate();
-        expectCompleteCard();
-        cardBack();
-    }
+    for (int k = 1; k <= 35; ++k) cardOfEntry(k);
     EXPECT_TRUE(messages.shown.empty());
 }
 

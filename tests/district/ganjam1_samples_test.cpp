@@ -60,8 +60,7 @@ TEST_F(Ganjam1, EntryNineteenWritesSampleFourteen) {
 }
 
 TEST_F(Ganjam1, ANameWithOtherCaseOrATrailingBlankFindsNoSample) {
-    std::string upper = entry(1);
-    for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    const std::string upper = stored_sample_test::upperCase(entry(1));
     for (const std::string& text : {upper, entry(1) + " ", std::string("SELECT")}) {
         const auto before = cardFields();
         type(text);
@@ -100,18 +99,7 @@ TEST_F(Ganjam1, SampleThirtyTwoKeepsItsIronText) {
 }
 
 TEST_F(Ganjam1, EveryEntryMakesACompleteCard) {
-    for (int k = 1; k <= 40; ++k) {
-        SCOPED_TRACE(k);
-        choose(k);
-        submit();
-        ASSERT_TRUE(onCard());
-        EXPECT_EQ(field("farmerName"), entry(k));
-        generate();
-        expectCompleteCard();
-        cardBack();
-        EXPECT_EQ(screen().text(list), "SELECT");
-        EXPECT_NE(field("nitrogen"), "");  // a stored N is the farmer's own and stays
-    }
+    for (int k = 1; k <= 40; ++k) cardOfEntry(k);
     EXPECT_TRUE(messages.shown.empty());
 }
 

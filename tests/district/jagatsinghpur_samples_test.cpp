@@ -96,8 +96,7 @@ TEST_F(Jagatsinghpur, ANameFoundOnlyByTypingMustBeTypedExactly) {
     EXPECT_EQ(field("sulphur"), "44");
     EXPECT_EQ(field("farmerName"), keyOf(4));
     again();
-    std::string upper = keyOf(4);
-    for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    const std::string upper = stored_sample_test::upperCase(keyOf(4));
     for (const std::string& near : {upper, " " + keyOf(4), keyOf(4) + " "}) {
         type(near);
         submit();
@@ -157,15 +156,7 @@ TEST_F(Jagatsinghpur, EverySubmitRewritesTheNumbersAndTheMicronutrients) {
 }
 
 TEST_F(Jagatsinghpur, EveryEntryMakesACompleteCard) {
-    for (int k = 1; k <= 84; ++k) {
-        SCOPED_TRACE(k);
-        choose(k);
-        submit();
-        ASSERT_TRUE(onCard());
-        generate();
-        expectCompleteCard();
-        cardBack();
-    }
+    for (int k = 1; k <= 84; ++k) cardOfEntry(k);
     EXPECT_TRUE(messages.shown.empty());
 }
 

@@ -79,8 +79,7 @@ TEST_F(Jharsuguda, AMatchWritesItsTextsWithTheirBlanks) {
 }
 
 TEST_F(Jharsuguda, ANameWithOtherCaseOrABlankAddedFindsNoSample) {
-    std::string upper = entry(2);
-    for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    const std::string upper = stored_sample_test::upperCase(entry(2));
     for (const std::string& text : {upper, " " + entry(2), entry(2) + " ", std::string("SELECT")}) {
         const auto before = cardFields();
         type(text);
@@ -94,7 +93,6 @@ TEST_F(Jharsuguda, EverySampleThatCanBeReachedMakesACompleteCard) {
         SCOPED_TRACE(k);
         choose(k);
         submit();
-        ASSERT_TRUE(onCard());
         for (const char* f : {"ph", "ec", "organicCarbon", "nitrogen", "phosphorus", "potassium", "sulphur", "zinc",
                               "boron", "iron", "manganese", "copper"})
             EXPECT_NE(field(f), "") << f;

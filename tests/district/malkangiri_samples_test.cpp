@@ -19,6 +19,35 @@ TEST_F(Malkangiri, OpensWithItsTwelveFarmersEveryTime) {
     EXPECT_EQ(entries(), first);
 }
 
+// Names told apart by one letter: 4 and 10 by its case, 10 and 11 by the letter itself.
+TEST_F(Malkangiri, NeighbouringNamesDifferInOneLetter) {
+    const auto differing = [](const std::string& a, const std::string& b) {
+        int count = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) count += a[i] != b[i];
+        return a.size() == b.size() ? count : -1;
+    };
+    EXPECT_EQ(differing(entry(4), entry(10)), 1);
+    EXPECT_EQ(stored_sample_test::lowerCase(entry(4)), stored_sample_test::lowerCase(entry(10)));
+    EXPECT_EQ(differing(entry(10), entry(11)), 1);
+    EXPECT_NE(stored_sample_test::lowerCase(entry(10)), stored_sample_test::lowerCase(entry(11)));
+}
+
+// Two farmers' N was entered as 21; every other N lies from 191.7 to 249.5.
+TEST_F(Malkangiri, TwoSamplesHoldAnNOfTwentyOne) {
+    int low = 0;
+    for (int k = 1; k <= 12; ++k) {
+        choose(k);
+        submit();
+        low += field("nitrogen") == "21";
+        if (field("nitrogen") != "21") {
+            EXPECT_GE(std::stod(field("nitrogen")), 191.7) << k;
+        }
+        generate();
+        cardBack();
+    }
+    EXPECT_EQ(low, 2);
+}
+
 // Two names that differ only in the case of one letter lead to two samples.
 TEST_F(Malkangiri, EntriesFourAndTenFindTheirOwnSamples) {
     ASSERT_NE(entry(4), entry(10));
@@ -69,15 +98,7 @@ TEST_F(Malkangiri, ATextThatIsNoKeyFindsNoSample) {
 
 // Every farmer of the list makes a card.
 TEST_F(Malkangiri, EveryEntryMakesACompleteCard) {
-    for (int k = 1; k <= 12; ++k) {
-        SCOPED_TRACE(k);
-        choose(k);
-        submit();
-        ASSERT_TRUE(onCard());
-        generate();
-        expectCompleteCard();
-        cardBack();
-    }
+    for (int k = 1; k <= 12; ++k) cardOfEntry(k);
     EXPECT_TRUE(messages.shown.empty());
 }
 

@@ -4,6 +4,7 @@
 // menu, entries chosen by their place in the farmer list, fields read by name.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,16 @@
 #include "forms/recording_ports.h"
 
 namespace stored_sample_test {
+
+// A name as typed with the caps lock on, or all in small letters.
+inline std::string upperCase(std::string text) {
+    for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return text;
+}
+inline std::string lowerCase(std::string text) {
+    for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return text;
+}
 
 class StoredSamples : public ::testing::Test {
 protected:
@@ -53,6 +64,17 @@ protected:
         EXPECT_FALSE(screen().isShown("Command19"));
         EXPECT_NE(field("nitrogen"), "");
         for (int i = 21; i <= 56; ++i) EXPECT_NE(screen().text(forms::controlId("Label7", i)), "") << "Label7(" << i << ")";
+    }
+    // Entry k chosen to a generated card and back to the list: the card must be complete.
+    void cardOfEntry(int k) {
+        SCOPED_TRACE("entry " + std::to_string(k));
+        choose(k);
+        submit();
+        ASSERT_TRUE(onCard());
+        generate();
+        expectCompleteCard();
+        cardBack();
+        EXPECT_EQ(screen().text(list), "SELECT");
     }
     // The "no sample" answer: the message, the focus on the list, still selecting, nothing written.
     void expectNoSample(const std::vector<std::string>& fieldsBefore) {
