@@ -69,18 +69,19 @@ inline void expectMessagesSound(const forms::RecordingMessages& messages, std::s
 }
 
 struct Walk {
-    std::string startScreen;
+    std::string startScreen;  // empty: from the screen the program is on, never starting afresh
     unsigned seed = 1;
     int steps = 600;
     int restartEvery = 60;  // on average, one fresh start in so many steps
 };
 
-// Walks from the program's start screen; returns the screens reached.
+// Walks from the start screen; returns the screens reached.
 inline std::set<std::string> randomWalk(forms::Program& program, const Walk& walk) {
     std::set<std::string> reached;
     std::mt19937 random(walk.seed);
     auto* messages = dynamic_cast<forms::RecordingMessages*>(&program.messages());
-    program.switchTo(walk.startScreen);
+    const bool restarts = !walk.startScreen.empty() && walk.restartEvery > 0;
+    if (!walk.startScreen.empty()) program.switchTo(walk.startScreen);
     for (int step = 0; step < walk.steps; ++step) {
         forms::Screen* screen = program.current();
         if (!screen) {
@@ -93,10 +94,11 @@ inline std::set<std::string> randomWalk(forms::Program& program, const Walk& wal
             if (c.kind == forms::Kind::Label || c.kind == forms::Kind::Picture) continue;
             if (c.enabled && screen->isVisible(c.id())) reachable.push_back(&c);
         }
-        if (reachable.empty() || random() % static_cast<unsigned>(walk.restartEvery) == 0) {
+        if (restarts && (reachable.empty() || random() % static_cast<unsigned>(walk.restartEvery) == 0)) {
             program.switchTo(walk.startScreen);
             continue;
         }
+        if (reachable.empty()) return reached;
         const forms::Control& c = *reachable[random() % reachable.size()];
         const std::string id = c.id();
         const std::string what = screen->id() + " " + id + " (step " + std::to_string(step) + ")";
@@ -120,6 +122,11 @@ inline std::set<std::string> randomWalk(forms::Program& program, const Walk& wal
     }
     if (program.current()) reached.insert(program.current()->id());
     return reached;
+}
+
+// Walks `steps` random steps from the program's current screen, never starting afresh.
+inline std::set<std::string> randomWalk(forms::Program& program, unsigned seed, int steps) {
+    return randomWalk(program, Walk{"", seed, steps, 0});
 }
 
 // The seeds of a run: 1 to 12 unless SHC_WALK_SEEDS says "first-last" or a count.
