@@ -1,5 +1,5 @@
 """Kalahandi: 56 samples of Junagarh block; the list offers the last 14."""
-from rows import COMMON_FIELDS, SOIL_FIELDS, person, pick, print17, seeded, write
+from rows import COMMON_FIELDS, SOIL_FIELDS, person, pick, print17, seeded, with_middle, write
 
 rng = seeded("kalahandi")
 SURNAMES = ["Majhi", "Bhoi", "Naik", "Sahu", "Meher", "Patel", "Rana", "Bag", "Pradhan", "Nag", "Jal", "Behera",
@@ -8,10 +8,9 @@ used = set()
 names = [person(rng, SURNAMES, used, 10, 21) for _ in range(56)]
 # A few names carry a middle name.
 for i in (4, 18, 47):
-    first, last = names[i].split(" ")
-    names[i] = first + " Kumar " + last
+    names[i] = with_middle(names[i], "Kumar")
     if len(names[i]) > 21:
-        names[i] = first + " Ch " + last
+        names[i] = with_middle(names[i].replace(" Kumar", ""), "Ch")
 
 # Each parameter: least, greatest, decimals.
 RANGES = [(4.6, 6.1, 1), (0.05, 0.38, 2), (0.36, 0.84, 2), (237.8, 353.8, 2), (18, 36, 0), (197, 237, 0),

@@ -3,17 +3,15 @@
 The soil values come in the renderings the district's records hold: short decimals, 17-digit prints, E-notation,
 prints run on into further digits, and one N text of two numbers run together.
 """
-from rows import (COMMON_FIELDS, SOIL_FIELDS, bands, e_minus2, fixed, is_long, long17, person, seeded, write)
+from rows import (COMMON_FIELDS, SOIL_FIELDS, bands, e_minus2, fixed, is_long, long17, person, seeded, with_middle, write)
 
 rng = seeded("kandhamal")
 SURNAMES = ["Digal", "Pradhan", "Kanhar", "Mallick", "Nayak", "Behera", "Patra", "Majhi", "Mallik", "Bisoi",
             "Naik", "Kahanra", "Sahu", "Mandal", "Raita"]
 used = set()
 keys = [person(rng, SURNAMES, used, 10, 16 if i in (7, 40) else 19 if i == 10 else 20) for i in range(43)]
-first, last = keys[7].split(" ")
-keys[7] = first + " Ch " + last          # a middle name of two letters
-first, last = keys[40].split(" ")
-keys[40] = first + " ku. " + last        # an abbreviated middle name
+keys[7] = with_middle(keys[7], "Ch")      # a middle name of two letters
+keys[40] = with_middle(keys[40], "ku.")  # an abbreviated middle name
 keys[10] = keys[10] + "."               # a name that ends in a full stop
 others = [person(rng, SURNAMES, used, 10, 20) for _ in range(17)]
 # Entry 47 repeats entry 1; entries 56 and 57 are one name.

@@ -1,6 +1,6 @@
 """Kendrapada: 28 samples, one per list entry, from Pattamundai, Marshaghai, Derabis, Garadpur and Kendrapara."""
 from rows import (COMMON_FIELDS, SOIL_FIELDS, choose, fixed, long17, person, pick, seeded, sixteen_above,
-                  sixteen_below, write)
+                  sixteen_below, with_middle, write)
 from rows import column as shared_column
 
 rng = seeded("kendrapada")
@@ -9,8 +9,7 @@ SURNAMES = ["Sethi", "Mallick", "Samal", "Rout", "Swain", "Barik", "Jena", "Das"
 used = set()
 names = [person(rng, SURNAMES, used, 9, 24) for _ in range(28)]
 for i in (3, 13, 24):
-    first, last = names[i].split(" ")
-    names[i] = first + " Kumar " + last
+    names[i] = with_middle(names[i], "Kumar")
 for i in (1, 4, 6, 9, 11, 16, 17, 18, 24):  # a doubled blank between two words
     names[i] = names[i].replace(" ", "  ", 1)
 for i in (5, 6):  # a final full stop

@@ -3,7 +3,7 @@
 Each soil value is written as its 17-digit print with trailing zeros dropped, so most texts are long and a few,
 whose print comes out short, are short; three nitrogen texts are written otherwise.
 """
-from rows import COMMON_FIELDS, SOIL_FIELDS, choose, column, fixed, long17, person, print17, seeded, write
+from rows import COMMON_FIELDS, SOIL_FIELDS, choose, column, fixed, long17, person, print17, seeded, with_middle, write
 
 rng = seeded("keonjhar")
 SURNAMES = ["Mahanta", "Munda", "Naik", "Juang", "Dehury", "Bhuyan", "Patra", "Giri", "Sahu", "Mohanta", "Behera",
@@ -19,8 +19,7 @@ for position in range(1, 41):
         ending, room = "", 21
     if position == 15:
         name = person(rng, SURNAMES, used, 6, room - 7)
-        first, last = name.split(" ")
-        name = first + " Charan " + last
+        name = with_middle(name, "Charan")
     else:
         name = person(rng, SURNAMES, used, 10 - len(ending), room)
     names.append(name + ending)

@@ -189,3 +189,9 @@ def bands(rng, total, parts):
     if len(texts) != total:
         raise ValueError("%d texts for %d samples" % (len(texts), total))
     return texts
+
+
+def with_middle(name, middle, separator=" "):
+    """A two-word name with a middle part put in after the first word, as "Rama Ch Digal" or "Rama Ch.Digal"."""
+    first, last = name.split(" ")
+    return first + " " + middle + separator + last

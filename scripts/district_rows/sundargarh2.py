@@ -1,5 +1,5 @@
 """Sundargarh-II: the menu screen's farmer list of 190 names and the 52 samples of its first 52."""
-from rows import SOIL_FIELDS, fixed, given_names, person, pick, seeded, write
+from rows import SOIL_FIELDS, fixed, given_names, person, pick, seeded, with_middle, write
 
 rng = seeded("sundargarh2")
 SURNAMES = ["Oram", "Munda", "Ekka", "Kujur", "Lakra", "Tirkey", "Minz", "Toppo", "Xalxo", "Kerketta", "Barla",
@@ -14,11 +14,9 @@ THREE_WORDS = (3, 17, 30, 44, 58, 71, 85, 99, 112, 126, 139, 150, 163, 177)
 ABBREVIATED = (5, 12, 26, 38, 47, 51, 66, 104, 144, 170)
 names = [person(rng, SURNAMES, used, 8, 17 if i in THREE_WORDS + ABBREVIATED else 23, GIVEN) for i in range(189)]
 for i in THREE_WORDS:
-    first, last = names[i].split(" ")
-    names[i] = first + " Kumar " + last
+    names[i] = with_middle(names[i], "Kumar")
 for i, short in zip(ABBREVIATED, ("Ch.", "Ku.", "Ch.", "Bh.", "Ku.", "Ch.", "Ch.", "Ku.", "Ch.", "Bh.")):
-    first, last = names[i].split(" ")
-    names[i] = first + " " + short + last
+    names[i] = with_middle(names[i], short, "")
 # Entry 140 repeats entry 122; both name farmers without a sample.
 entries = names[:139] + [names[121]] + names[139:]
 assert len(entries) == 190

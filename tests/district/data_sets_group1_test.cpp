@@ -5,6 +5,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "district/data_set_facts.h"
@@ -20,6 +21,22 @@ using datafacts::Shape;
 using datafacts::Span;
 
 namespace {
+
+// The counts and forms of a farmer list and its named samples; the rest is added row by row.
+ListFacts facts(const char* folder, const char* list, int entries, int distinctEntries, std::vector<int> finds,
+                int named, const char* entryPattern, int shortest, int longest) {
+    ListFacts f;
+    f.folder = folder;
+    f.list = list;
+    f.entries = entries;
+    f.distinctEntries = distinctEntries;
+    f.finds = std::move(finds);
+    f.named = named;
+    f.entryPattern = entryPattern;
+    f.shortest = shortest;
+    f.longest = longest;
+    return f;
+}
 
 // A coordinate form as the records describe it, d standing for one digit.
 std::string form(const std::string& digits) {
@@ -41,16 +58,8 @@ void every(std::vector<Span>& spans, std::initializer_list<const char*> fields, 
 }
 
 ListFacts deogarh() {
-    ListFacts f;
-    f.folder = "deogarh";
-    f.list = "Combo1";
-    f.entries = 17;
-    f.distinctEntries = 14;
-    f.finds = join({run(1, 12), {9, 12, 12, 13, 14}});
-    f.named = 14;
-    f.entryPattern = "[A-Z][a-z]+( ([A-Z][a-z]\\.)?[A-Z][a-z]+){1,2}";
-    f.shortest = 11;
-    f.longest = 22;
+    ListFacts f = facts("deogarh", "Combo1", 17, 14, join({run(1, 12), {9, 12, 12, 13, 14}}), 14,
+                        "[A-Z][a-z]+( ([A-Z][a-z]\\.)?[A-Z][a-z]+){1,2}", 11, 22);
     every(f.spans, {"district"}, 1, 14, "DEOGARH");
     every(f.spans, {"village"}, 1, 14, "Niktimal, Tileibani");
     every(f.spans, {"iron", "manganese", "copper"}, 1, 14, "");
@@ -82,16 +91,9 @@ ListFacts deogarh() {
 }
 
 ListFacts puri() {
-    ListFacts f;
-    f.folder = "puri";
-    f.list = "Combo1(1)";
-    f.entries = 25;
-    f.distinctEntries = 24;
-    f.finds = join({run(1, 9), {7}, run(10, 24)});  // entry 10 repeats entry 7
-    f.named = 24;
-    f.entryPattern = "[A-Z][a-z]+ ([a-z]{2}\\.)?[A-Z][a-z]+";
-    f.shortest = 5;
-    f.longest = 30;
+    // Entry 10 repeats entry 7.
+    ListFacts f = facts("puri", "Combo1(1)", 25, 24, join({run(1, 9), {7}, run(10, 24)}), 24,
+                        "[A-Z][a-z]+ ([a-z]{2}\\.)?[A-Z][a-z]+", 5, 30);
     // Samples are numbered in list order without entry 10: sample 10 is entry 11.
     f.spans = {{"block", 1, 1, "Gendamali, "},    {"block", 2, 3, "Satyabadi"},  {"block", 4, 5, " satyabadi"},
                {"block", 6, 11, "Satyabadi"},     {"block", 12, 24, " Pipili"},   {"district", 1, 1, " Puri"},
@@ -118,16 +120,9 @@ ListFacts puri() {
 }
 
 ListFacts kalahandi() {
-    ListFacts f;
-    f.folder = "kalahandi";
-    f.list = "Combo1(1)";
-    f.entries = 14;
-    f.distinctEntries = 14;
-    f.finds = run(43, 56);  // samples 1 to 42 are reached only by typing
-    f.named = 56;
-    f.entryPattern = "[A-Z][a-z]+( [A-Z][a-z]+){1,2}";
-    f.shortest = 10;
-    f.longest = 21;
+    // Samples 1 to 42 are reached only by typing.
+    ListFacts f = facts("kalahandi", "Combo1(1)", 14, 14, run(43, 56), 56,
+                        "[A-Z][a-z]+( [A-Z][a-z]+){1,2}", 10, 21);
     f.foldCase = true;
     f.foldAway = " ";
     every(f.spans, {"block"}, 1, 56, "Junagarh");
@@ -149,17 +144,10 @@ ListFacts kalahandi() {
 }
 
 ListFacts gajapati() {
-    ListFacts f;
-    f.folder = "gajapati";
-    f.list = "Combo1(1)";
-    f.entries = 115;
-    f.distinctEntries = 114;
-    f.finds = join({run(1, 44), {34}, run(45, 60), none(54)});  // entry 45 repeats entry 34
-    f.named = 60;
+    // Entry 45 repeats entry 34.
+    ListFacts f = facts("gajapati", "Combo1(1)", 115, 114, join({run(1, 44), {34}, run(45, 60), none(54)}), 60,
+                        "[A-Za-z.]([A-Za-z. ]*[A-Za-z.])?", 6, 21);
     f.nameless = true;
-    f.entryPattern = "[A-Za-z.]([A-Za-z. ]*[A-Za-z.])?";
-    f.shortest = 6;
-    f.longest = 21;
     f.foldCase = true;
     f.foldAway = " .";
     // Samples are numbered without entry 45: sample 45 is entry 46.
@@ -212,16 +200,8 @@ ListFacts gajapati() {
 const std::string sixteenDigits = "0\\.\\d{16}|\\d\\.\\d{15}|\\d{2}\\.\\d{14}|\\d{3}\\.\\d{13}";
 
 ListFacts kendrapada() {
-    ListFacts f;
-    f.folder = "kendrapada";
-    f.list = "Combo1(1)";
-    f.entries = 28;
-    f.distinctEntries = 28;
-    f.finds = run(1, 28);
-    f.named = 28;
-    f.entryPattern = "[A-Z][a-z]+( {1,2}[A-Za-z][a-z]+){1,2}\\.?";
-    f.shortest = 5;
-    f.longest = 30;
+    ListFacts f = facts("kendrapada", "Combo1(1)", 28, 28, run(1, 28), 28,
+                        "[A-Z][a-z]+( {1,2}[A-Za-z][a-z]+){1,2}\\.?", 5, 30);
     f.foldCase = true;
     f.foldAway = " .";
     f.shapes.push_back({"key", 1, 28, ".*  .*", 9});
@@ -270,16 +250,8 @@ ListFacts kendrapada() {
 }
 
 ListFacts keonjhar() {
-    ListFacts f;
-    f.folder = "keonjhar";
-    f.list = "Combo1(1)";
-    f.entries = 40;
-    f.distinctEntries = 40;
-    f.finds = run(1, 40);
-    f.named = 40;
-    f.entryPattern = "[A-Z][a-z]+( [A-Z][a-z]+){1,2}(, | )?";
-    f.shortest = 10;
-    f.longest = 21;
+    ListFacts f = facts("keonjhar", "Combo1(1)", 40, 40, run(1, 40), 40,
+                        "[A-Z][a-z]+( [A-Z][a-z]+){1,2}(, | )?", 10, 21);
     f.foldCase = true;
     f.foldAway = " ,";
     for (int r : {1, 6, 7, 8, 11, 13, 14, 15, 18, 19, 31, 36, 37, 38, 39, 40})
@@ -324,16 +296,9 @@ ListFacts keonjhar() {
 }
 
 ListFacts koraput() {
-    ListFacts f;
-    f.folder = "koraput";
-    f.list = "Combo1(1)";
-    f.entries = 30;
-    f.distinctEntries = 29;
-    f.finds = join({run(1, 9), {2}, run(10, 29)});  // entry 10 repeats entry 2
-    f.named = 29;
-    f.entryPattern = "[A-Z][a-z]+ [A-Z][a-z]+";
-    f.shortest = 5;
-    f.longest = 30;
+    // Entry 10 repeats entry 2.
+    ListFacts f = facts("koraput", "Combo1(1)", 30, 29, join({run(1, 9), {2}, run(10, 29)}), 29,
+                        "[A-Z][a-z]+ [A-Z][a-z]+", 5, 30);
     f.foldCase = true;
     // Samples are numbered without entry 10: sample 10 is entry 11.
     every(f.spans, {"block"}, 1, 15, "Dasamanthapur");
@@ -372,16 +337,9 @@ ListFacts koraput() {
 }
 
 ListFacts kandhamal() {
-    ListFacts f;
-    f.folder = "kandhamal";
-    f.list = "Combo1(1)";
-    f.entries = 62;
-    f.distinctEntries = 60;
-    f.finds = join({run(1, 43), none(3), {1}, none(15)});  // entry 47 repeats entry 1
-    f.named = 43;
-    f.entryPattern = "[A-Z][a-z]+( [A-Z][a-z]| [a-z]{2}\\.)? [A-Z][a-z]+\\.?";
-    f.shortest = 10;
-    f.longest = 20;
+    // Entry 47 repeats entry 1.
+    ListFacts f = facts("kandhamal", "Combo1(1)", 62, 60, join({run(1, 43), none(3), {1}, none(15)}), 43,
+                        "[A-Z][a-z]+( [A-Z][a-z]| [a-z]{2}\\.)? [A-Z][a-z]+\\.?", 10, 20);
     f.shapes = {{"key", 8, 8, "\\S+ [A-Z][a-z] \\S+"}, {"key", 41, 41, "\\S+ [a-z]{2}\\. \\S+"}, {"key", 11, 11, ".*\\."}};
     for (auto [from, to, village, block, irrigated] : std::vector<std::tuple<int, int, const char*, const char*, int>>{
              {1, 2, " Bakingia", "Raikia", 0},        {3, 12, " Bandaguda", "Kotaghar", 6},
@@ -419,16 +377,9 @@ ListFacts kandhamal() {
 }
 
 ListFacts sundargarh() {
-    ListFacts f;
-    f.folder = "sundargarh2";
-    f.list = "Combo1";
-    f.entries = 190;
-    f.distinctEntries = 189;
-    f.finds = join({run(1, 52), none(138)});  // entry 140 repeats entry 122, neither has a sample
-    f.named = 52;
-    f.entryPattern = "[A-Z][A-Za-z]*(\\.[A-Z][a-z]+)?( [A-Z][A-Za-z]*(\\.[A-Z][a-z]+)?){1,2}";
-    f.shortest = 8;
-    f.longest = 23;
+    // Entry 140 repeats entry 122, neither has a sample.
+    ListFacts f = facts("sundargarh2", "Combo1", 190, 189, join({run(1, 52), none(138)}), 52,
+                        "[A-Z][A-Za-z]*(\\.[A-Z][a-z]+)?( [A-Z][A-Za-z]*(\\.[A-Z][a-z]+)?){1,2}", 8, 23);
     f.entryCounts = {{"\\S+ \\S+ \\S+", 14}, {".*[A-Z][a-z]\\.[A-Z].*", 10}};
     f.shapes.push_back({"key", 1, 52, ".*[A-Z][a-z]\\.[A-Z].*", 6});
     every(f.spans, {"district"}, 1, 52, "SUNDERGARH-II");
