@@ -1,6 +1,7 @@
 #include "district/one_level_screen.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "card/card_panel.h"
@@ -106,12 +107,19 @@ OneLevelScreen::OneLevelScreen(forms::Program& program, const OneLevelSettings& 
 }
 
 // The start state: the map viewer at rest, the card hidden, the selection panel
-// shown with the farmer list filled and reading "SELECT".
+// shown with the farmer list filled and reading "SELECT". The farmer list is
+// filled before the card's results are hidden, on Jagatsinghpur's screen after.
 void OneLevelScreen::startState() {
     hideMapViewer(*this, settings_.mapViewer);
     hide(cardPanel);
     if (has(unreadList)) hide(unreadList);
+    const bool fillLast = std::string_view(settings_.id) == "Form15";
+    if (!fillLast) fillFarmerList();
     card::hideCardResults(*this);
+    if (fillLast) fillFarmerList();
+}
+
+void OneLevelScreen::fillFarmerList() {
     for (const std::string& entry : samples_.entriesOf(settings_.farmerList)) addItem(settings_.farmerList, entry);
 }
 

@@ -18,6 +18,7 @@ public:
 
 private:
     void startState();
+    void fillFarmerList();
     void submit();
     void back();
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <regex>
 
+#include "cascade_scenario.h"
 #include "district/sample_data.h"
 #include "stored_sample_scenario.h"
 
@@ -205,6 +206,31 @@ TEST(JagatsinghpurData, NamesAreCapitalisedWordsOfTheirLengths) {
         longest = std::max(longest, row.key.size());
     }
     EXPECT_EQ(longest, 22u);
+}
+
+}  // namespace
+
+namespace {
+
+// Jagatsinghpur's Load fills its list after the card's results are hidden; the others before.
+TEST_F(Jagatsinghpur, ItsLoadFillsTheListLast) {
+    for (const char* id : {"Form15", "Form14", "Form16", "Form18", "Form19"}) {
+        SCOPED_TRACE(id);
+        screen().click("Command1");
+        cascade_test::ChangeLog log;
+        program.setObserver(&log);
+        open(id);
+        program.setObserver(nullptr);
+        const auto firstOf = [&log](const std::string& control) {
+            return static_cast<std::size_t>(std::find(log.changed.begin(), log.changed.end(), control) - log.changed.begin());
+        };
+        const std::size_t list = firstOf("Combo1(1)");
+        ASSERT_LT(list, log.changed.size());
+        EXPECT_LT(firstOf("Combo1(0)"), list);
+        EXPECT_LT(firstOf("Picture4(5)"), list);
+        EXPECT_EQ(firstOf("Command20") < list, std::string(id) == "Form15");
+        EXPECT_EQ(firstOf("Picture10(0)") < list, std::string(id) == "Form15");
+    }
 }
 
 }  // namespace
