@@ -16,6 +16,9 @@ const std::vector<ScreenSwitch>& screenSwitches() {
         {"Form4", "Command2", " SOIL TEST PROCEDURE", "Form2"},
         {"Form4", "Command67", "BACK67", "Form1"},
         {"Form2", "Command13", "BACK TO SOIL HEALTH CARD", "Form1", SwitchOrder::ShowThenUnload},
+        // The Andhra Pradesh screen's own ways out; nothing leads to it.
+        {"AP", "Command2", " SOIL TEST PROCEDURE", "Form2"},
+        {"AP", "Command67", "BACK", "Form1"},
     };
     return table;
 }

@@ -5,6 +5,7 @@
 #include "allindia/procedure_guide.h"
 #include "allindia/start_screen.h"
 #include "allindia/state_map_screen.h"
+#include "allindia/unreachable/ap_screen.h"
 
 namespace allindia {
 
@@ -14,6 +15,8 @@ void registerTendrik(forms::Program& program) {
     program.registerScreen("Form2", makeProcedureGuide);
     program.registerScreen("Form3", makeMainStateScreen);
     program.registerScreen("Form4", makeMaharashtraScreen);
+    // The Andhra Pradesh screen stands with the others, though no button opens it.
+    program.registerScreen(unreachable::apScreenId, unreachable::makeAndhraPradeshScreen);
 }
 
 }  // namespace allindia

@@ -46,6 +46,21 @@ void Screen::onClick(const std::string& controlId, std::function<void()> handler
 
 void Screen::onLoad(std::function<void()> handler) { load_ = std::move(handler); }
 
+void Screen::procedure(const std::string& name, std::function<void()> body) { procedures_[name] = std::move(body); }
+
+std::vector<std::string> Screen::procedureNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : procedures_) names.push_back(entry.first);
+    return names;
+}
+
+void Screen::call(const std::string& name) {
+    auto found = procedures_.find(name);
+    if (found == procedures_.end()) return;
+    auto body = found->second;
+    runGuarded(body);
+}
+
 bool Screen::has(const std::string& id) const { return byId_.count(id) != 0; }
 
 Control* Screen::control(const std::string& id) {

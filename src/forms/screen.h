@@ -47,6 +47,14 @@ public:
     void add(const std::vector<Design>& rows);
     void onClick(const std::string& controlId, std::function<void()> handler);
     void onLoad(std::function<void()> handler);
+    // A procedure of the screen that no control's event runs: it stands by its
+    // name and runs only when called, with the same undo as a click.
+    void procedure(const std::string& name, std::function<void()> body);
+    bool hasProcedure(const std::string& name) const { return procedures_.count(name) != 0; }
+    std::vector<std::string> procedureNames() const;
+    void call(const std::string& name);
+    // Whether a control's Click has a handler.
+    bool hasClick(const std::string& controlId) const { return clicks_.count(controlId) != 0; }
 
     // Controls.
     bool has(const std::string& id) const;
@@ -102,6 +110,7 @@ private:
     std::vector<Control> controls_;
     std::map<std::string, std::size_t> byId_;
     std::map<std::string, std::function<void()>> clicks_;
+    std::map<std::string, std::function<void()>> procedures_;
     std::function<void()> load_;
     std::string focused_;
 };

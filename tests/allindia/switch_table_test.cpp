@@ -45,7 +45,7 @@ TEST(ScreenSwitchTable, NamesEveryMoveOfTheProgramOnce) {
     const std::set<std::pair<std::string, std::string>> expected = {
         {"frmSplash", "Command1"}, {"Form1", "Command28"}, {"Form1", "Command36"}, {"Form1", "Command33"},
         {"Form1", "Command2"},     {"Form3", "Command2"},  {"Form3", "Command67"}, {"Form4", "Command2"},
-        {"Form4", "Command67"},    {"Form2", "Command13"},
+        {"Form4", "Command67"},    {"Form2", "Command13"}, {"AP", "Command2"},     {"AP", "Command67"},
     };
     std::set<std::pair<std::string, std::string>> seen;
     for (const ScreenSwitch& row : allindia::screenSwitches()) {
@@ -75,6 +75,8 @@ TEST(ScreenSwitchTable, EachRowHasItsCaptionTargetAndOrder) {
         {"Form4", "Command2", " SOIL TEST PROCEDURE", "Form2", SwitchOrder::UnloadThenShow},
         {"Form4", "Command67", "BACK67", "Form1", SwitchOrder::UnloadThenShow},
         {"Form2", "Command13", "BACK TO SOIL HEALTH CARD", "Form1", SwitchOrder::ShowThenUnload},
+        {"AP", "Command2", " SOIL TEST PROCEDURE", "Form2", SwitchOrder::UnloadThenShow},
+        {"AP", "Command67", "BACK", "Form1", SwitchOrder::UnloadThenShow},
     };
     const std::vector<ScreenSwitch>& table = allindia::screenSwitches();
     ASSERT_EQ(table.size(), expected.size());
