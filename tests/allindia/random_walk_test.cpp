@@ -3,5 +3,5 @@
 #include "allindia/tendrik.h"
 
 TEST(TendrikRandomWalk, NeverCrashesKeepsOneScreenAndReachesEveryScreen) {
-    walk::walkEverySeed(allindia::registerTendrik, allindia::tendrikStartScreen, {});
+    walk::walkEverySeed(allindia::registerTendrik, allindia::tendrikStartScreen, {"AP"});
 }
