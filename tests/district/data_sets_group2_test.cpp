@@ -144,6 +144,16 @@ std::size_t distinct(const std::vector<T>& v) {
 
 std::vector<ListCase> cases();
 
+// One list's data as a test reads it: its samples in lookup order, texts by position and field.
+struct ListData {
+    explicit ListData(const ListCase& c) : set(district::sampleSet(c.folder)), rows(samplesOf(set, c.list)) {}
+    std::string text(int k, const std::string& field) const {
+        return valueOf(set, *rows.at(static_cast<std::size_t>(k - 1)), field);
+    }
+    const SampleSet& set;
+    std::vector<const SampleRow*> rows;
+};
+
 }  // namespace
 
 TEST(DataSetsGroup2, EachListHasItsCountsAndRelations) {
@@ -208,13 +218,12 @@ TEST(DataSetsGroup2, EachListHasItsCountsAndRelations) {
 TEST(DataSetsGroup2, EachFieldHoldsItsStatedTexts) {
     for (const ListCase& c : cases()) {
         SCOPED_TRACE(c.folder + " " + c.list);
-        const SampleSet& set = district::sampleSet(c.folder);
-        const auto rows = samplesOf(set, c.list);
+        const ListData d(c);
         for (const FieldRule& rule : c.rules) {
-            ASSERT_LE(rule.last, static_cast<int>(rows.size())) << rule.field;
+            ASSERT_LE(rule.last, static_cast<int>(d.rows.size())) << rule.field;
             const std::regex re(rule.exact ? std::string("x") : rule.pattern);
             for (int k = rule.first; k <= rule.last; ++k) {
-                const std::string t = valueOf(set, *rows[static_cast<std::size_t>(k - 1)], rule.field);
+                const std::string t = d.text(k, rule.field);
                 if (rule.exact) {
                     EXPECT_EQ(t, rule.pattern) << rule.field << " of sample " << k;
                 } else {
@@ -228,13 +237,12 @@ TEST(DataSetsGroup2, EachFieldHoldsItsStatedTexts) {
 TEST(DataSetsGroup2, EachShapeStandsAsOftenAsStated) {
     for (const ListCase& c : cases()) {
         SCOPED_TRACE(c.folder + " " + c.list);
-        const SampleSet& set = district::sampleSet(c.folder);
-        const auto rows = samplesOf(set, c.list);
+        const ListData d(c);
         for (const ShapeCount& sc : c.shapeCounts) {
             const std::regex re(sc.shape);
             int count = 0;
             for (int k = 1; k <= c.keys; ++k)
-                count += std::regex_match(valueOf(set, *rows[static_cast<std::size_t>(k - 1)], sc.field), re);
+                count += std::regex_match(d.text(k, sc.field), re);
             EXPECT_EQ(count, sc.count) << sc.field << " \"" << sc.shape << "\"";
         }
     }
@@ -244,23 +252,21 @@ TEST(DataSetsGroup2, SulphurTextsRepeatTheSampleNumberWhereSoWritten) {
     for (const ListCase& c : cases()) {
         if (!c.sulphurIsNumberTwice) continue;
         SCOPED_TRACE(c.folder + " " + c.list);
-        const SampleSet& set = district::sampleSet(c.folder);
-        const auto rows = samplesOf(set, c.list);
+        const ListData d(c);
         for (int k = 1; k <= c.keys; ++k)
-            EXPECT_EQ(valueOf(set, *rows[static_cast<std::size_t>(k - 1)], "sulphur"), std::to_string(k) + std::to_string(k));
+            EXPECT_EQ(d.text(k, "sulphur"), std::to_string(k) + std::to_string(k));
     }
 }
 
 TEST(DataSetsGroup2, EachValueLiesInItsRangeAndReadsAsANumber) {
     for (const ListCase& c : cases()) {
         SCOPED_TRACE(c.folder + " " + c.list);
-        const SampleSet& set = district::sampleSet(c.folder);
-        const auto rows = samplesOf(set, c.list);
+        const ListData d(c);
         for (const Range& r : c.ranges) {
             const double low = *forms::readNumber(r.low), high = *forms::readNumber(r.high);
             bool lowSeen = false, highSeen = false;
             for (int k = 1; k <= c.keys; ++k) {
-                const std::string t = valueOf(set, *rows[static_cast<std::size_t>(k - 1)], r.field);
+                const std::string t = d.text(k, r.field);
                 if (t.empty() || r.apart.count(k)) continue;
                 const auto v = forms::readNumber(t);
                 ASSERT_TRUE(v.has_value()) << r.field << " of sample " << k << ": \"" << t << "\"";
@@ -284,12 +290,11 @@ TEST(DataSetsGroup2, EachValueLiesInItsRangeAndReadsAsANumber) {
 TEST(DataSetsGroup2, EachValueIsWrittenInItsStatedForms) {
     for (const ListCase& c : cases()) {
         SCOPED_TRACE(c.folder + " " + c.list);
-        const SampleSet& set = district::sampleSet(c.folder);
-        const auto rows = samplesOf(set, c.list);
+        const ListData d(c);
         for (const auto& [field, expected] : c.forms) {
             std::map<std::string, int> counted;
             for (int k = 1; k <= c.keys; ++k) {
-                const std::string t = valueOf(set, *rows[static_cast<std::size_t>(k - 1)], field);
+                const std::string t = d.text(k, field);
                 if (t.empty()) continue;
                 const std::string form = formOf(t);
                 // Where the forms are named by kind, every short decimal counts as "S".
@@ -299,13 +304,13 @@ TEST(DataSetsGroup2, EachValueIsWrittenInItsStatedForms) {
         }
         for (const auto& [field, count] : c.distinctTexts) {
             std::set<std::string> texts;
-            for (int k = 1; k <= c.keys; ++k) texts.insert(valueOf(set, *rows[static_cast<std::size_t>(k - 1)], field));
+            for (int k = 1; k <= c.keys; ++k) texts.insert(d.text(k, field));
             texts.erase("");
             EXPECT_EQ(static_cast<int>(texts.size()), count) << field;
         }
         for (const std::string& field : c.asDoubles)
             for (int k = 1; k <= c.keys; ++k) {
-                std::string t = valueOf(set, *rows[static_cast<std::size_t>(k - 1)], field);
+                std::string t = d.text(k, field);
                 if (!t.empty() && t.back() == ' ') t.pop_back();  // the blank some texts end in is checked apart
                 if (t.empty()) continue;
                 const auto v = forms::readNumber(t);
@@ -548,6 +553,17 @@ ListCase jharsuguda() {
     return c;
 }
 
+// Samples first to last, and two sets of samples together.
+std::set<int> span(int first, int last) {
+    std::set<int> positions;
+    for (int k = first; k <= last; ++k) positions.insert(k);
+    return positions;
+}
+std::set<int> join(std::set<int> a, const std::set<int>& b) {
+    a.insert(b.begin(), b.end());
+    return a;
+}
+
 // The samples whose farmers stand in Jagatsinghpur's list, in list order (entries 1 to 36).
 std::vector<int> jagatsinghpurListed() {
     std::vector<int> samples;
@@ -589,17 +605,14 @@ ListCase jagatsinghpur() {
     for (const char* f : {"ph", "ec", "organicCarbon", "phosphorus", "potassium", "zinc", "boron"})
         c.rules.push_back(shape(f, 1, nameless, "\\d+\\.\\d+(E-2)?|\\d+"));
     c.ranges = {
-        {"ph", "5.0300000000000002", {45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55}, "6.2999999999999998", {31, 32, 33, 34, 35, 36}},
-        {"ec", "5.0000000000000003E-2", {56, 57}, "0.87", {45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55}},
-        {"organicCarbon", "8.9999999999999997E-2", {11, 12, 13, 14, 15, 16, 17, 22, 23, 24, 25, 26, 27, 28, 29, 30},
-         "0.41999999999999998", {56, 57}},
-        {"nitrogen", "74.299", {11, 12, 13, 14, 15, 16, 17}, "177.40", {18, 19, 20, 21, 44}},
-        {"phosphorus", "7.7999999999999998", {45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55}, "85.200000000000003",
-         {11, 12, 13, 14, 15, 16, 17}},
-        {"potassium", "290.10000000000002", {11, 12, 13, 14, 15, 16, 17}, "896.79999999999995",
-         {45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55}},
-        {"zinc", "1.070", {56, 57}, "2.3599", {}},
-        {"boron", "1.23", {44}, "1.8700000000000001", {}},
+        {"ph", "5.0300000000000002", span(45, 55), "6.2999999999999998", span(31, 36)},
+        {"ec", "5.0000000000000003E-2", span(56, 57), "0.87", span(45, 55)},
+        {"organicCarbon", "8.9999999999999997E-2", join(span(11, 17), span(22, 30)), "0.41999999999999998", span(56, 57)},
+        {"nitrogen", "74.299", span(11, 17), "177.40", join(span(18, 21), {44})},
+        {"phosphorus", "7.7999999999999998", span(45, 55), "85.200000000000003", span(11, 17)},
+        {"potassium", "290.10000000000002", span(11, 17), "896.79999999999995", span(45, 55)},
+        {"zinc", "1.070", span(56, 57), "2.3599", span(18, 43)},
+        {"boron", "1.23", {44}, "1.8700000000000001", span(18, 43)},
     };
     c.forms = {{"organicCarbon", {{"E", 16}}}, {"ec", {{"E", 2}}}, {"ph", {{"E", 0}}}, {"phosphorus", {{"E", 0}}},
                {"potassium", {{"E", 0}}}, {"zinc", {{"E", 0}}}, {"boron", {{"E", 0}}}, {"nitrogen", {{"E", 0}}}};
