@@ -96,3 +96,18 @@ TEST(TendrikAssessmentSmoke, MainStateScreenPanelsWithTheCardSetAside) {
     EXPECT_TRUE(seen(app, "Command12"));
     app.screenshot("tendrik-assessment-7-main-soil-health");
 }
+
+// With the card container in front, the assessment's first button is reached
+// by the keyboard and pressed with Return.
+TEST(TendrikAssessmentSmoke, MainStateScreenPhysicalStepByKeyboard) {
+    QtHarness app(allindia::registerTendrik);
+    app.start("Form3");
+    QWidget* button = app.widget("Command1");
+    ASSERT_NE(button, nullptr);
+    button->setFocus(Qt::TabFocusReason);
+    app.settle();
+    app.pressEnter();
+    EXPECT_TRUE(app.screen()->isShown("Picture1(1)"));
+    EXPECT_TRUE(app.screen()->isShown("Picture5(46)"));
+    EXPECT_FALSE(app.screen()->isShown("Command1"));
+}

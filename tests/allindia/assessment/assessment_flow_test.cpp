@@ -194,3 +194,30 @@ TEST_F(AssessmentFlow, LeavingTheScreenStartsItAfreshOnReturn) {
 }
 
 }  // namespace
+
+namespace {
+
+// On the main state screen the card container lies in front of the assessment;
+// its buttons stay in the tab order, so the whole assessment is done with the keyboard.
+TEST_F(AssessmentTest, MainStateScreenAssessmentByKeyboard) {
+    forms::Screen& s = open("Form3");
+    for (const char* button : {"Command1", "Command37", "Command38", "Command6", "Command5", "Command8", "Command3",
+                               "Command39"})
+        EXPECT_TRUE(s.control(button)->takesFocus()) << button;
+    for (const char* step : {"Command1", "Command37", "Command38", "Command6", "Command5"}) {
+        s.focus(step);
+        ASSERT_EQ(s.focused(), step);
+        s.pressEnter();
+    }
+    EXPECT_TRUE(s.isVisible("Picture2(0)"));
+    EXPECT_TRUE(s.isVisible("Command69"));
+    EXPECT_EQ(s.text("Label3(35)"), "SELECT DISTRICT");
+    // The result pictures take no focus.
+    for (const forms::Control& c : s.controls()) {
+        if (c.name == "Picture5" || c.name == "Picture6" || c.name == "Picture7") {
+            EXPECT_FALSE(c.takesFocus()) << c.id();
+        }
+    }
+}
+
+}  // namespace
