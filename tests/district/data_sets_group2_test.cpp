@@ -180,11 +180,14 @@ TEST(DataSetsGroup2, EachListHasItsCountsAndRelations) {
         EXPECT_EQ(static_cast<int>(distinct(keys)), c.distinctKeys);
         EXPECT_EQ(nameless, c.nameless ? 1 : 0);
 
-        // Which sample each entry finds: the first equal key.
+        // Which sample each entry finds through the lookup itself (0: none but a nameless one).
         std::set<int> reachedByEntry;
         for (std::size_t e = 0; e < entries.size(); ++e) {
-            const auto found = std::find(keys.begin(), keys.end(), entries[e]);
-            const int position = found == keys.end() ? 0 : static_cast<int>(found - keys.begin()) + 1;
+            district::LookupOutcome outcome{};
+            const SampleRow* found = district::findSample(set, c.list, entries[e], outcome);
+            const auto at = std::find(rows.begin(), rows.end(), found);
+            const int position = !found || found->kind == district::kindNameless ? 0 : static_cast<int>(at - rows.begin()) + 1;
+            EXPECT_EQ(found != nullptr, position > 0 || c.nameless) << "entry " << e + 1;
             EXPECT_EQ(position, c.finds(static_cast<int>(e) + 1)) << "entry " << e + 1 << " \"" << entries[e] << "\"";
             if (position) reachedByEntry.insert(position);
             // A text without a sample is no stored name written with other case or blanks.
@@ -207,11 +210,15 @@ TEST(DataSetsGroup2, EachListHasItsCountsAndRelations) {
         }
         EXPECT_EQ(typedOnly, c.typedOnly);
         EXPECT_EQ(shadowed, c.shadowed);
-        // No entry or key has a blank at either end unless its district writes it so.
-        for (const std::string& key : keys) {
-            EXPECT_NE(key.front(), ' ') << key;
-            EXPECT_NE(key.back(), ' ') << key;
-        }
+        // No name of these lists has a blank at either end.
+        const auto noBlankAtTheEnds = [](const std::vector<std::string>& names) {
+            for (const std::string& name : names) {
+                EXPECT_NE(name.front(), ' ') << name;
+                EXPECT_NE(name.back(), ' ') << name;
+            }
+        };
+        noBlankAtTheEnds(keys);
+        noBlankAtTheEnds(entries);
     }
 }
 
