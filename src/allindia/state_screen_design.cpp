@@ -179,11 +179,15 @@ void addLaboratoryValues(forms::Screen& screen, const std::string& panel, const 
         put(screen, Kind::TextBox, "Text3", laboratoryOrder[r], panel, {3720, rowTops[r], 855, 345}, designTexts[r]);
 }
 
+// The rating captions and "INTERPRETATION" stay covered by the rating column
+// and its heading picture, which show before them: on both screens the column
+// reaches 6855 and the heading 6615 across and 375 down, so the captions end
+// there and never peek out beside the ratings as empty boxes or a word's tail.
 void addRatingCaptions(forms::Screen& screen, const std::string& panel) {
     for (std::size_t r = 0; r < 12; ++r)
-        put(screen, Kind::Label, "Label2", ratingOrder[r], panel, {5520, rowTops[r], 2295, 345}, "Label2").style.border =
+        put(screen, Kind::Label, "Label2", ratingOrder[r], panel, {5520, rowTops[r], 1335, 345}, "Label2").style.border =
             true;
-    forms::Control& heading = put(screen, Kind::Label, "Label2", 14, panel, {5160, 120, 2415, 375}, "INTERPRETATION");
+    forms::Control& heading = put(screen, Kind::Label, "Label2", 14, panel, {5160, 120, 1455, 255}, "INTERPRETATION");
     heading.style.pointSize = 12;
     heading.style.bold = true;
     heading.style.fore = forms::Rgb{192, 0, 0};

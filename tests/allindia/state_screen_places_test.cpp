@@ -302,7 +302,7 @@ TEST_F(StatePlaces, MaharashtraScreenPanelMembers) {
                         {"Text3(14)", "Picture3(1)", 3720, 5400, 855, 345, "3"},
                         {"Text3(15)", "Picture3(1)", 3720, 6000, 855, 345, "1"},
                         {"Command5", "Picture3(1)", 4080, 6360, 1455, 495, "DETERMINE SOIL HEALTH"},
-                        {"Label2(14)", "Picture3(1)", 5160, 120, 2415, 375, "INTERPRETATION"},
+                        {"Label2(14)", "Picture3(1)", 5160, 120, 1455, 255, "INTERPRETATION"},
                         // The physical results panel.
                         {"Label1(0)", "Picture1(1)", 1680, 0, 9855, 255,
                          "  SOIL PHYSICAL HEALTH STATUS AND RECOMMENDATIONS"},
@@ -467,3 +467,24 @@ TEST_F(StatePlaces, FacesAndGroundsOfTheFieldsAndLists) {
 }
 
 }  // namespace
+
+// The chemical rating captions and "INTERPRETATION" show with the ratings but
+// carry nothing: the rating column and its heading lie in front of them and
+// cover them whole, so no empty box or tail of a word shows beside a rating.
+TEST_F(StatePlaces, RatingCaptionsLieWhollyUnderTheirCovers) {
+    for (const char* screen : {"Form3", "Form4"}) {
+        forms::Screen& s = open(screen);
+        auto under = [&](const std::string& id, const std::string& coverId) {
+            const forms::Control& c = *s.control(id);
+            const forms::Control& cover = *s.control(coverId);
+            EXPECT_EQ(c.parent, cover.parent) << screen << " " << id;
+            EXPECT_LT(designPosition(s, coverId), designPosition(s, id)) << screen << " " << id;
+            EXPECT_GE(c.left, cover.left) << screen << " " << id;
+            EXPECT_GE(c.top, cover.top) << screen << " " << id;
+            EXPECT_LE(c.left + c.width, cover.left + cover.width) << screen << " " << id;
+            EXPECT_LE(c.top + c.height, cover.top + cover.height) << screen << " " << id;
+        };
+        for (int i : {27, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}) under("Label2(" + std::to_string(i) + ")", "Picture2(0)");
+        under("Label2(14)", "Picture2(45)");
+    }
+}
