@@ -237,6 +237,30 @@ void requirementClick(benchmark::State& state) {
     if (!messages.shown.empty()) state.SetLabel("a message box was shown: " + messages.shown.back().title);
 }
 
+// The assessment's two heaviest clicks: "SOIL PHYSICAL HEALTH" on the main
+// state screen (pictures) and "DETERMINE SOIL HEALTH" on the Maharashtra screen
+// (ratings, captions and the chain). The BACK that offers the step again runs
+// outside the timing.
+void assessmentClick(benchmark::State& state, const char* screenId, const char* step, const char* back) {
+    forms::RecordingMessages messages;
+    forms::RecordingPrinter printer;
+    forms::Program program(messages, printer);
+    allindia::registerTendrik(program);
+    program.switchTo(screenId);
+    forms::Screen& screen = *program.current();
+    if (std::string(step) == "Command5") {
+        for (const char* open : {"Command1", "Command37", "Command38", "Command6"}) screen.click(open);
+    }
+    for (auto _ : state) {
+        auto begin = std::chrono::steady_clock::now();
+        screen.click(step);
+        auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+        if (*back) screen.click(back);
+    }
+    if (!messages.shown.empty()) state.SetLabel("a message box was shown: " + messages.shown.back().title);
+}
+
 // Keeps the adjusted real time of every benchmark for the budget table.
 class BudgetReporter : public benchmark::ConsoleReporter {
 public:
@@ -269,6 +293,12 @@ int main(int argc, char** argv) {
     }
     benchmark::RegisterBenchmark("estimate/tendrik", estimateProducts)->UseManualTime()->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("requirement/tendrik", requirementClick)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("physical/tendrik", assessmentClick, "Form3", "Command1", "Command3")
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("soil-health/tendrik", assessmentClick, "Form4", "Command5", "")
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     BudgetReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -302,5 +332,11 @@ int main(int argc, char** argv) {
     auto requirement = reporter.microseconds.find("requirement/tendrik");
     if (requirement != reporter.microseconds.end())
         std::printf("%-9s %-32s %9.1f us %8s\n", "tendrik", "requirement ALL in the model", requirement->second, "1 ms");
+    for (auto [name, measure] : {std::pair{"physical/tendrik", "SOIL PHYSICAL HEALTH (Form3)"},
+                                 std::pair{"soil-health/tendrik", "DETERMINE SOIL HEALTH (Form4)"}}) {
+        auto found = reporter.microseconds.find(name);
+        if (found != reporter.microseconds.end())
+            std::printf("%-9s %-32s %9.1f us %8s\n", "tendrik", measure, found->second, "1 ms");
+    }
     return 0;
 }
