@@ -5,7 +5,7 @@ The farmer list was made from the village registers, not from the samples: it
 names every other sampled farmer of Sanimula, then farmers who gave no sample,
 and some of those twice. The samples come in runs that share one set of texts.
 """
-from sample_csv import folded, invent_names, long17, rendered, seeded, write_entries, write_samples
+from written_forms import folded, invent_names, long17, rendered, seeded, write_set
 
 LIST = "Combo1(1)"
 
@@ -104,8 +104,7 @@ def main():
             rows.append(("name", keys[k - 1], record(block, village, str(k) * 2, values)))
     block, village, *values = NAMELESS
     rows.append(("nameless", "", record(block, village, "8383", values)))
-    write_entries("jagatsinghpur", LIST, entries)
-    write_samples("jagatsinghpur", LIST, rows)
+    write_set("jagatsinghpur", LIST, entries, rows)
 
 
 if __name__ == "__main__":

@@ -1,23 +1,14 @@
-"""Writing a district's sample data files (entries.csv, samples.csv).
+"""The written forms of the laboratory's value texts, and a district's files from rows of named fields.
 
-Every field stands in double quotes so that leading and trailing blanks
-survive; files are UTF-8 with LF line ends. The value texts are written in
-the forms the laboratory's records hold them: the 17-significant-digit
-rendering of a double, the same in E-notation below 0.1, short decimals,
-whole numbers, and a few cut or padded decimals.
+Beside the helpers of rows.py: a value rendered as the records hold it (17
+significant digits, in E-notation below 0.1 where all 17 are needed), texts
+drawn in stated forms and counts, and names and texts spread over samples.
 """
-import csv
-import os
-import random
+from rows import COMMON_FIELDS as PLACE_FIELDS, SOIL_FIELDS, e_minus2, fixed, folded, person, print17, seeded, write
 
-COMMON_FIELDS = [
-    "block", "district", "irrigation", "village", "mobileNumber", "idNumber", "latitude", "longitude",
-    "ph", "ec", "organicCarbon", "nitrogen", "phosphorus", "potassium", "sulphur", "zinc", "boron", "iron",
-    "manganese", "copper",
-]
-SOIL_FIELDS = COMMON_FIELDS[8:]
+COMMON_FIELDS = PLACE_FIELDS + SOIL_FIELDS
 
-DATA_ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "district", "data")
+long17 = print17  # the 17-digit rendering, trailing zeros dropped, never with an exponent
 
 
 def significant_digits(text):
@@ -26,30 +17,12 @@ def significant_digits(text):
     return len(digits)
 
 
-def long17(x):
-    """The 17-digit rendering, trailing zeros dropped, never with an exponent."""
-    text = "%.17g" % x
-    assert "e" not in text, text
-    return text
-
-
-def e17(x):
-    """17 significant digits in E-notation: "5.9999999999999998E-2"."""
-    mantissa, exponent = ("%.16E" % x).split("E")
-    return mantissa + "E" + str(int(exponent))
-
-
 def rendered(x):
     """The 17-digit rendering, in E-notation where a value below 0.1 needs all 17 digits."""
     text = long17(x)
     if abs(x) < 0.1 and significant_digits(text) == 17:
-        return e17(x)
+        return e_minus2(x)
     return text
-
-
-def fixed(x, decimals):
-    """A short decimal with exactly `decimals` decimals: "0.25"."""
-    return "%.*f" % (decimals, x)
 
 
 def whole(x):
@@ -62,37 +35,17 @@ def between(rng, low, high, step):
     return round(low + step * rng.randint(1, count - 1), 10)
 
 
-def write_entries(folder, list_id, texts):
-    path = os.path.join(DATA_ROOT, folder, "entries.csv")
-    with open(path, "w", encoding="utf-8", newline="") as f:
-        out = csv.writer(f, quoting=csv.QUOTE_ALL, lineterminator="\n")
-        out.writerow(["list", "text"])
-        for text in texts:
-            out.writerow([list_id, text])
+def write_set(folder, list_id, entries, rows, fields=COMMON_FIELDS):
+    """entries: the farmer list's texts; rows: (kind, key, {field: text}) in lookup order, every field given."""
+    samples = []
+    for kind, key, values in rows:
+        missing = [name for name in fields if name not in values]
+        assert not missing, (key, missing)
+        samples.append((list_id, kind, key, [values[name] for name in fields]))
+    write(folder, [(list_id, text) for text in entries], fields, samples)
 
 
-def write_samples(folder, list_id, rows, fields=COMMON_FIELDS):
-    """rows: (kind, key, {field: text}) in lookup order; every field must be given."""
-    path = os.path.join(DATA_ROOT, folder, "samples.csv")
-    with open(path, "w", encoding="utf-8", newline="") as f:
-        out = csv.writer(f, quoting=csv.QUOTE_ALL, lineterminator="\n")
-        out.writerow(["list", "kind", "key"] + fields)
-        for kind, key, values in rows:
-            missing = [name for name in fields if name not in values]
-            assert not missing, (key, missing)
-            out.writerow([list_id, kind, key] + [values[name] for name in fields])
-
-
-def seeded(name):
-    return random.Random(name)
-
-
-def folded(text):
-    """A name as compared when case and blanks are ignored."""
-    return "".join(text.lower().split())
-
-
-def column(rng, count, low, high, low_at, high_at, step):
+def pinned_column(rng, count, low, high, low_at, high_at, step):
     """Values of samples 1..count: `low` at the samples of low_at, `high` at those of high_at,
     every other value strictly between, on a grid of `step`."""
     values = []
@@ -112,7 +65,7 @@ def written(x, form):
     if form == "L":
         return long17(x)
     if form == "E":
-        return e17(x)
+        return e_minus2(x)
     if form == "W":
         return whole(x)
     if form.startswith("D"):
@@ -176,17 +129,9 @@ def form_of(text):
 
 
 def invent_names(rng, givens, surnames, count, taken=(), min_len=9, max_len=24):
-    """`count` names "Given Surname", none equal to another or to a taken one, even when
-    case and blanks are ignored."""
-    seen = {folded(t) for t in taken}
-    names = []
-    while len(names) < count:
-        name = rng.choice(givens) + " " + rng.choice(surnames)
-        if folded(name) in seen or not min_len <= len(name) <= max_len:
-            continue
-        seen.add(folded(name))
-        names.append(name)
-    return names
+    """`count` names "Given Surname", none like another or a taken one (rows.folded)."""
+    used = {folded(t) for t in taken}
+    return [person(rng, surnames, used, min_len, max_len, givens) for _ in range(count)]
 
 
 def pooled(rng, samples, texts_and_counts):

@@ -1,5 +1,5 @@
 """Malkangiri's twelve samples of the villages Tamasa and Tondapalli, Malkangiri block."""
-from sample_csv import column, long17, seeded, write_entries, write_samples
+from written_forms import pinned_column, long17, seeded, write_set
 
 LIST = "Combo1(1)"
 
@@ -20,17 +20,17 @@ PLACES = [
 def main():
     rng = seeded("malkangiri")
     n = len(NAMES)
-    ph = column(rng, n, 4.57, 5.82, {3}, {9}, 0.01)
-    oc = column(rng, n, 0.51, 0.87, {11}, {2}, 0.01)
+    ph = pinned_column(rng, n, 4.57, 5.82, {3}, {9}, 0.01)
+    oc = pinned_column(rng, n, 0.51, 0.87, {11}, {2}, 0.01)
     # Two samples were entered with an N of 21; the others lie between 191.7 and 249.5.
-    nitrogen = column(rng, n, 191.7, 249.5, {6}, {1}, 0.1)
+    nitrogen = pinned_column(rng, n, 191.7, 249.5, {6}, {1}, 0.1)
     nitrogen[4] = nitrogen[10] = 21
-    p = column(rng, n, 16.98, 227.9, {12}, {7}, 0.01)
-    k = column(rng, n, 54.17, 182, {8}, {4}, 0.01)
-    s = column(rng, n, 1.54, 89.3, {10}, {5}, 0.01)
-    zn = column(rng, n, 0.2, 0.8, {1, 8}, {6}, 0.01)
-    b = column(rng, n, 0.2, 0.6, {4}, {12}, 0.01)
-    fe = column(rng, n, 4.8, 6.6, {5}, {3}, 0.1)
+    p = pinned_column(rng, n, 16.98, 227.9, {12}, {7}, 0.01)
+    k = pinned_column(rng, n, 54.17, 182, {8}, {4}, 0.01)
+    s = pinned_column(rng, n, 1.54, 89.3, {10}, {5}, 0.01)
+    zn = pinned_column(rng, n, 0.2, 0.8, {1, 8}, {6}, 0.01)
+    b = pinned_column(rng, n, 0.2, 0.6, {4}, {12}, 0.01)
+    fe = pinned_column(rng, n, 4.8, 6.6, {5}, {3}, 0.1)
     rows = []
     for i, name in enumerate(NAMES):
         tamasa = i < 7
@@ -48,8 +48,7 @@ def main():
             "manganese": "", "copper": "",
         }
         rows.append(("name", name, values))
-    write_entries("malkangiri", LIST, NAMES)
-    write_samples("malkangiri", LIST, rows)
+    write_set("malkangiri", LIST, NAMES, rows)
 
 
 if __name__ == "__main__":

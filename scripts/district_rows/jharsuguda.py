@@ -6,7 +6,7 @@ Samples 29 and 27 were entered again under the names of samples 25 and 26.
 The values are written as the laboratory's sheet held them: whole numbers,
 short decimals, cut and padded decimals, 17 and 18 digits, E-notation.
 """
-from sample_csv import (invent_names, long_texts, pooled, seeded, whole_texts, write_entries, write_samples)
+from written_forms import (invent_names, long_texts, pooled, seeded, whole_texts, write_set)
 
 LIST = "Combo1(1)"
 
@@ -113,8 +113,7 @@ def main():
         for field, texts in cols.items():
             values[field] = texts[k]
         rows.append(("name", keys[k - 1], values))
-    write_entries("jharsuguda", LIST, entries)
-    write_samples("jharsuguda", LIST, rows)
+    write_set("jharsuguda", LIST, entries, rows)
 
 
 if __name__ == "__main__":

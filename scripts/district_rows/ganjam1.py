@@ -4,7 +4,7 @@ The farmer names are written as the field staff wrote them, in mixed case, one
 with a shortened word, one with a comma at its end and one with a comma between
 two words. Sample 19 was entered again under the name of sample 14.
 """
-from sample_csv import column, rendered, seeded, write_entries, write_samples
+from written_forms import pinned_column, rendered, seeded, write_set
 
 LIST = "Combo1(1)"
 
@@ -73,14 +73,14 @@ def main():
     rng = seeded("ganjam1")
     n = 40
     cols = {
-        "ph": column(rng, n, 5.1, 7.95, {37}, {16}, 0.01),
-        "oc": column(rng, n, 0.29, 0.82, {31}, {13}, 0.01),
-        "n": column(rng, n, 191, 324.4, {31}, {13}, 0.1),
-        "p": column(rng, n, 13.4, 37.65, {13}, {40}, 0.01),
-        "k": column(rng, n, 76.62, 328.9, {15}, {33}, 0.01),
-        "zn": column(rng, n, 0.8, 3.33, {2}, {39}, 0.01),
-        "b": column(rng, n, 0.34, 1.84, {1}, {19, 29}, 0.01),
-        "fe": column(rng, n, 3.36, 53.2, {33}, {25}, 0.01),
+        "ph": pinned_column(rng, n, 5.1, 7.95, {37}, {16}, 0.01),
+        "oc": pinned_column(rng, n, 0.29, 0.82, {31}, {13}, 0.01),
+        "n": pinned_column(rng, n, 191, 324.4, {31}, {13}, 0.1),
+        "p": pinned_column(rng, n, 13.4, 37.65, {13}, {40}, 0.01),
+        "k": pinned_column(rng, n, 76.62, 328.9, {15}, {33}, 0.01),
+        "zn": pinned_column(rng, n, 0.8, 3.33, {2}, {39}, 0.01),
+        "b": pinned_column(rng, n, 0.34, 1.84, {1}, {19, 29}, 0.01),
+        "fe": pinned_column(rng, n, 3.36, 53.2, {33}, {25}, 0.01),
     }
     ec = []
     for k in range(1, n + 1):
@@ -120,8 +120,7 @@ def main():
             "boron": rendered(cols["b"][i]), "iron": iron, "manganese": "", "copper": "",
         }
         rows.append(("name", NAMES[i], values))
-    write_entries("ganjam1", LIST, NAMES)
-    write_samples("ganjam1", LIST, rows)
+    write_set("ganjam1", LIST, NAMES, rows)
 
 
 if __name__ == "__main__":

@@ -4,7 +4,7 @@ Samples 19 and 20 were entered under one farmer's name, and 30, 34 and 36 under
 another's; the farmer list leaves out samples 10 and 33, which are found only by
 typing their names.
 """
-from sample_csv import form_column, seeded, write_entries, write_samples
+from written_forms import form_column, seeded, write_set
 
 LIST = "Combo1(1)"
 
@@ -102,8 +102,7 @@ def main():
         for field, texts in cols.items():
             values[field] = texts.get(k, "")
         rows.append(("name", NAMES[k - 1], values))
-    write_entries("cuttack", LIST, [NAMES[k - 1] for k in ALL if k not in NOT_LISTED])
-    write_samples("cuttack", LIST, rows)
+    write_set("cuttack", LIST, [NAMES[k - 1] for k in ALL if k not in NOT_LISTED], rows)
 
 
 if __name__ == "__main__":
