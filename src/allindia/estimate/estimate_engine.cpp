@@ -12,9 +12,9 @@ constexpr double targetPh = 6.5, liming = 1.25, limeBase = 0.66666;
 constexpr double alkaliFromPh = 7.5, alkaliBase = 666.66, alkaliFromAbove = 7;
 
 // The multiplier 100 ÷ content is formed first, then applied.
-std::string quantity(double requirement, double content) {
+std::string quantity(double requirement, double content, bool floorAtZero) {
     const double perKg = 100 / content;
-    return shownQuantity(round2(requirement * perKg));
+    return shownQuantity(round2(requirement * perKg), floorAtZero);
 }
 
 template <class Row>
@@ -32,7 +32,9 @@ bool holds(const TextureCase& c, std::string_view marker, const TextureReader& r
 
 }  // namespace
 
-std::string shownQuantity(double rounded) { return rounded < 0 ? "0" : forms::numberText(rounded); }
+std::string shownQuantity(double rounded, bool floorAtZero) {
+    return rounded < 0 && floorAtZero ? "0" : forms::numberText(rounded);
+}
 
 const Product* findProduct(std::span<const Product> products, ProductBox box, std::string_view text) {
     for (const Product& p : products)
@@ -48,7 +50,8 @@ const AlkaliAmendment* findAmendment(std::span<const AlkaliAmendment> amendments
     return findByText(amendments, text);
 }
 
-ProductRows productRows(std::span<const Product> products, const Choices& choices, const Requirement& req) {
+ProductRows productRows(std::span<const Product> products, const Choices& choices, const Requirement& req,
+                        bool floorAtZero) {
     ProductRows rows;
     const Product* mixed = findProduct(products, ProductBox::Mixed, choices.mixed);
     // A mixed product supplies the whole P2O5 requirement in place of the straight one.
@@ -56,7 +59,7 @@ ProductRows productRows(std::span<const Product> products, const Choices& choice
     double nCredit = 0, kCredit = 0;
     bool nCreditKnown = true, kCreditKnown = true;
     if (phosphatic && req.p) {
-        rows.phosphatic = {std::string(phosphatic->name), quantity(*req.p, phosphatic->content)};
+        rows.phosphatic = {std::string(phosphatic->name), quantity(*req.p, phosphatic->content, floorAtZero)};
         // The credit comes from the quantity as written.
         const double q = forms::readNumber(rows.phosphatic.quantity).value_or(0);
         if (mixed) {
@@ -70,10 +73,10 @@ ProductRows productRows(std::span<const Product> products, const Choices& choice
     }
     const Product* nitrogen = findProduct(products, ProductBox::Nitrogen, choices.nitrogen);
     if (nitrogen && req.n && nCreditKnown)
-        rows.nitrogen = {std::string(nitrogen->name), quantity(*req.n - nCredit, nitrogen->content)};
+        rows.nitrogen = {std::string(nitrogen->name), quantity(*req.n - nCredit, nitrogen->content, floorAtZero)};
     const Product* potassic = findProduct(products, ProductBox::Potassic, choices.potassic);
     if (potassic && req.k && kCreditKnown)
-        rows.potassic = {std::string(potassic->name), quantity(*req.k - kCredit, potassic->content)};
+        rows.potassic = {std::string(potassic->name), quantity(*req.k - kCredit, potassic->content, floorAtZero)};
     return rows;
 }
 
@@ -89,15 +92,16 @@ RowOnShow rowOnShow(double ph) {
     return RowOnShow::Unchanged;
 }
 
-std::string limingAmount(double ph, const TextureCase& texture, const LimingMaterial& material) {
+std::string limingAmount(double ph, const TextureCase& texture, const LimingMaterial& material, bool floorAtZero) {
     const double limeFactor = limeBase * texture.multiplier;
     const double need = round2((targetPh - ph) * limeFactor);
-    return shownQuantity(round2(need / material.divisor * liming));
+    return shownQuantity(round2(need / material.divisor * liming), floorAtZero);
 }
 
-std::string alkaliAmount(double ph, const TextureCase& texture, const AlkaliAmendment& amendment) {
+std::string alkaliAmount(double ph, const TextureCase& texture, const AlkaliAmendment& amendment,
+                         bool floorAtZero) {
     const double multiplier = alkaliBase * texture.multiplier;
-    return shownQuantity(round2(((ph - alkaliFromPh) * multiplier) * amendment.factor));
+    return shownQuantity(round2(((ph - alkaliFromPh) * multiplier) * amendment.factor), floorAtZero);
 }
 
 }  // namespace allindia::estimate

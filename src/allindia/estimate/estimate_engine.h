@@ -3,7 +3,8 @@
 // the liming amount and the alkali amount. Takes numbers already read (nothing
 // for a value that is empty or, for the requirement, not a number) and the
 // screen's tables; it does not read fields or write captions.
-// No quantity or amount comes out below zero: a negative result is given as "0".
+// No quantity or amount comes out below zero: a negative result is given as "0",
+// unless the caller asks for the result with its sign.
 #include <functional>
 #include <optional>
 #include <span>
@@ -35,7 +36,8 @@ struct ProductRows {
 
 // The product quantities: Round(requirement × (100 ÷ content), 2), a mixed
 // product taking the phosphatic row and crediting its N (and K) to the others.
-ProductRows productRows(std::span<const Product> products, const Choices& choices, const Requirement& requirement);
+ProductRows productRows(std::span<const Product> products, const Choices& choices, const Requirement& requirement,
+                        bool floorAtZero = true);
 
 // The first product of the box whose text is exactly the given one.
 const Product* findProduct(std::span<const Product> products, ProductBox box, std::string_view text);
@@ -54,11 +56,13 @@ enum class RowOnShow { Liming, Alkali, Unchanged };
 RowOnShow rowOnShow(double ph);
 
 // t/ha of the material that brings the soil to pH 6.5.
-std::string limingAmount(double ph, const TextureCase& texture, const LimingMaterial& material);
+std::string limingAmount(double ph, const TextureCase& texture, const LimingMaterial& material,
+                         bool floorAtZero = true);
 // kg/ha of the amendment for the pH above 7.5.
-std::string alkaliAmount(double ph, const TextureCase& texture, const AlkaliAmendment& amendment);
+std::string alkaliAmount(double ph, const TextureCase& texture, const AlkaliAmendment& amendment,
+                         bool floorAtZero = true);
 
 // A rounded quantity as the row shows it: "0" for a value below zero.
-std::string shownQuantity(double rounded);
+std::string shownQuantity(double rounded, bool floorAtZero = true);
 
 }  // namespace allindia::estimate

@@ -73,7 +73,8 @@ std::optional<double> requirementValue(const Screen& s, const std::string& cell)
     return forms::readNumber(s.text(cell));
 }
 
-void writeRow(Screen& s, const RowCells& cells, const ProductRow& row) {
+void writeRow(Screen& s, const RowCells& cells, const ProductRow& row, bool clears) {
+    if (row.name.empty() && !clears) return;
     s.setText(cells.amount, row.quantity);
     s.setText(cells.name, row.name);
 }
@@ -85,10 +86,10 @@ void writeProductRows(Screen& s, const EstimateSettings& settings) {
                                   requirementValue(s, settings.requirementCells[2])};
     const std::string n = s.text(nitrogenBox), p = s.text(phosphaticBox), k = s.text(potassicBox),
                       mixed = s.text(mixedBox);
-    const ProductRows rows = productRows(settings.products, {n, p, k, mixed}, requirement);
-    writeRow(s, phosphaticRow, rows.phosphatic);
-    writeRow(s, nitrogenRow, rows.nitrogen);
-    writeRow(s, potassicRow, rows.potassic);
+    const ProductRows rows = productRows(settings.products, {n, p, k, mixed}, requirement, settings.floorsAtZero);
+    writeRow(s, phosphaticRow, rows.phosphatic, settings.clearsRowsWithoutResult);
+    writeRow(s, nitrogenRow, rows.nitrogen, settings.clearsRowsWithoutResult);
+    writeRow(s, potassicRow, rows.potassic, settings.clearsRowsWithoutResult);
 }
 
 void writeAmendmentRow(Screen& s, const RowCells& cells, const std::string& name, const std::string& amount,
@@ -98,7 +99,13 @@ void writeAmendmentRow(Screen& s, const RowCells& cells, const std::string& name
     s.setText(cells.unit, unit);
 }
 
-void clearAmendmentRow(Screen& s, const RowCells& cells) { writeAmendmentRow(s, cells, "", "", ""); }
+// A row without a result is emptied, or keeps its texts and only gets its unit.
+void noAmendment(Screen& s, const RowCells& cells, const EstimateSettings& settings, const char* unit) {
+    if (settings.clearsRowsWithoutResult)
+        writeAmendmentRow(s, cells, "", "", "");
+    else
+        s.setText(cells.unit, unit);
+}
 
 void showRows(Screen& s, RowOnShow which) {
     switch (which) {
@@ -128,8 +135,8 @@ std::optional<double> textureValue(const Screen& s, TextureValue v) {
 void workAmendments(Screen& s, const EstimateSettings& settings) {
     // Without a pH there is no amendment to work out.
     if (s.isEmpty(ph)) {
-        clearAmendmentRow(s, limingRow);
-        clearAmendmentRow(s, alkaliRow);
+        noAmendment(s, limingRow, settings, "(t/ha)");
+        noAmendment(s, alkaliRow, settings, "(kg/ha)");
         return;
     }
     const double p = s.number(ph);
@@ -139,20 +146,22 @@ void workAmendments(Screen& s, const EstimateSettings& settings) {
 
     const LimingMaterial* material = findMaterial(settings.materials, s.text(limingBox));
     if (texture && material)
-        writeAmendmentRow(s, limingRow, std::string(material->text), limingAmount(p, *texture, *material), "(t/ha)");
+        writeAmendmentRow(s, limingRow, std::string(material->text),
+                          limingAmount(p, *texture, *material, settings.floorsAtZero), "(t/ha)");
     else
-        clearAmendmentRow(s, limingRow);
+        noAmendment(s, limingRow, settings, "(t/ha)");
 
     const AlkaliAmendment* amendment = findAmendment(settings.amendments, s.text(alkaliBox));
     if (texture && amendment)
-        writeAmendmentRow(s, alkaliRow, std::string(amendment->text), alkaliAmount(p, *texture, *amendment),
-                          "(kg/ha)");
+        writeAmendmentRow(s, alkaliRow, std::string(amendment->text),
+                          alkaliAmount(p, *texture, *amendment, settings.floorsAtZero), "(kg/ha)");
     else
-        clearAmendmentRow(s, alkaliRow);
+        noAmendment(s, alkaliRow, settings, "(kg/ha)");
 }
 
 void estimate(Screen& s, const EstimateSettings& settings) {
     s.hide(chemicalBack);
+    if (settings.showsPanelBack) s.show(estimateBack);
     writeManureLine(s);
     // A product left unchosen skips the products, not the amendments.
     if (productsChosen(s)) writeProductRows(s, settings);
@@ -196,9 +205,14 @@ EstimateSettings maharashtraEstimate() {
     return settings;
 }
 
-void wireEstimatePanel(Screen& screen, const EstimateSettings& settings) {
+void wireEstimate(Screen& screen, const EstimateSettings& settings) {
     Screen* self = &screen;
     screen.onClick("Command9", [self, settings] { estimate(*self, settings); });
+}
+
+void wireEstimatePanel(Screen& screen, const EstimateSettings& settings) {
+    wireEstimate(screen, settings);
+    Screen* self = &screen;
     screen.onClick(estimateBack, [self, settings] { back(*self, settings); });
 }
 

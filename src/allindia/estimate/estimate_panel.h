@@ -20,6 +20,12 @@ struct EstimateSettings {
     std::span<const AlkaliAmendment> amendments = alkaliAmendments();
     bool backHidesPanelFirst = true;   // "BACK" hides the requirement panel before the chain's panel
     bool backResetsStepPictures = true;  // "BACK" hides the chain's prompts and shows the way-back arrow
+    bool showsPanelBack = false;       // "ESTIMATE" shows the requirement panel's "BACK" first
+    // The estimates that no button of the running program reaches write their
+    // results as they come: a quantity below zero with its sign, and a row
+    // without a result keeps what it showed.
+    bool floorsAtZero = true;
+    bool clearsRowsWithoutResult = true;
 };
 
 // The main state screen reads its final requirement; the Maharashtra screen,
@@ -29,5 +35,7 @@ EstimateSettings maharashtraEstimate();
 
 // Installs the Clicks of Command9 "ESTIMATE" and Command68 "BACK".
 void wireEstimatePanel(forms::Screen& screen, const EstimateSettings& settings);
+// Installs the Click of Command9 "ESTIMATE" alone.
+void wireEstimate(forms::Screen& screen, const EstimateSettings& settings);
 
 }  // namespace allindia::estimate

@@ -41,8 +41,8 @@ private:
         for (Step step : st_.order) {
             if (step == Step::Checks && yieldEmpty_ && st_.emptyYieldEndsClick) break;
             if (step == Step::Amendment) read.insert(read.end(), {"Text3(5)", "Text3(1)"});
-            if (step == Step::Ceiling || step == Step::Coefficients) read.push_back(yieldBox);
-            if (step == Step::Coefficients && !yieldEmpty_) {
+            if (step == Step::Ceiling || step == Step::Coefficients || step == Step::Gate) read.push_back(yieldBox);
+            if (step == Step::Coefficients && (!yieldEmpty_ || st_.emptyYieldCountsAsZero)) {
                 read.insert(read.end(), soilBoxes.begin(), soilBoxes.end());
                 if (st_.coefficientsWithManure) read.push_back(manureBox);
             }
@@ -63,6 +63,7 @@ private:
             case Step::FinalRequirement: finalRequirement(); break;
             case Step::EndCaptions: endCaptions(); break;
             case Step::AppendVarieties: appendVarieties(); break;
+            case Step::Gate: gate(); break;
         }
         return true;
     }
@@ -95,6 +96,45 @@ private:
         return !(yieldEmpty_ && st_.emptyYieldEndsClick);
     }
 
+    bool fails(Check check) const {
+        switch (check) {
+            case Check::CropChosen: return s_.text(st_.cropBox) == "SELECT CROP";
+            case Check::SoilType: return s_.text("Combo3(4)") == "SELECT";
+            case Check::TargetYield: return yieldEmpty_;
+        }
+        return false;
+    }
+
+    // Reports the first missing choice and goes on; with every check passed it
+    // may open the requirement panel, and the target yield counts from then on.
+    void gate() {
+        for (Check check : st_.gateChecks) {
+            if (!fails(check)) continue;
+            switch (check) {
+                case Check::CropChosen: report("You have not selected any crop. ", "SELECT CROP", st_.cropBox); break;
+                case Check::SoilType:
+                    report("You have not selected any SOIL TYPE. ", "SELECT SOIL TYPE", "Combo3(4)");
+                    break;
+                case Check::TargetYield:
+                    report("You have not submitted the desired target yield. Furnish value and proceed.",
+                           "SUBMIT DESIRED CROP YIELD", yieldBox);
+                    break;
+            }
+            return;
+        }
+        if (st_.gateOpensPanels) passed();
+    }
+
+    void passed() {
+        for (const auto& [id, shown] : st_.whenNoCeiling) s_.setShown(id, shown);
+        if (st_.targetFromPass && !yieldEmpty_) workingYield_ = s_.number(yieldBox);
+    }
+
+    double targetYield() const {
+        if (st_.targetFromPass) return workingYield_;
+        return yieldEmpty_ ? 0 : s_.number(yieldBox);
+    }
+
     void panelSetUp() {
         s_.hide("Command8");
         if (st_.showsPanelBack) s_.show("Command68");
@@ -113,7 +153,7 @@ private:
             if (row->ceiling) report(ceilingPrompt(*row), ceilingTitle, yieldBox);
             return;
         }
-        for (const auto& [id, shown] : st_.whenNoCeiling) s_.setShown(id, shown);
+        passed();
     }
 
     double manureQuantity() const { return s_.isEmpty(manureBox) ? 0 : s_.number(manureBox); }
@@ -125,19 +165,22 @@ private:
 
     // A crop without a record, or no target yield, leaves no earlier crop's numbers on show.
     void coefficients() {
-        if (yieldEmpty_ || !st_.coefficients) return clearCells();
+        if ((yieldEmpty_ && !st_.emptyYieldCountsAsZero) || !st_.coefficients) return clearCells();
         Npk soil;
         std::array<double*, 3> values{&soil.n, &soil.p, &soil.k};
         for (std::size_t i = 0; i < 3; ++i)
             *values[i] = s_.isEmpty(soilBoxes[i]) ? defaultSoil[i] : s_.number(soilBoxes[i]);
-        double targetYield = s_.number(yieldBox);
+        const double target = targetYield();
         double manure = st_.coefficientsWithManure ? manureQuantity() : 0;
         const CoefficientRecords& set =
             st_.coefficientsWithManure && manure > 0 ? *st_.coefficientsWithManure : *st_.coefficients;
         const CoefficientRecord* record =
             firstMatching(set, s_.text(st_.cropBox), s_.text("Combo3(4)"), s_.text("Combo3(5)"));
-        if (!record) return clearCells();
-        Requirement r = targetedYield(*record, targetYield, soil, manure > 0 ? manure : 0);
+        if (!record) {
+            if (st_.clearsWithoutRecord) clearCells();
+            return;
+        }
+        Requirement r = targetedYield(*record, target, soil, manure > 0 ? manure : 0, st_.floorsAtZero);
         const std::array<const NutrientCells*, 3> cells{&r.n, &r.p, &r.k};
         for (std::size_t i = 0; i < 3; ++i) s_.setText(aTCells[i], forms::numberText(cells[i]->aT));
         for (std::size_t i = 0; i < 3; ++i) s_.setText(requirementCells[i], forms::numberText(cells[i]->requirement));
@@ -190,6 +233,7 @@ private:
     forms::Screen& s_;
     const Settings& st_;
     const bool yieldEmpty_;
+    double workingYield_ = 0;
 };
 
 }  // namespace

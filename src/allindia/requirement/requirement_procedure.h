@@ -22,6 +22,14 @@ enum class Step {
     FinalRequirement,  // the nutrient requirement less the manure credit, into Label5
     EndCaptions,       // product headings and the crop heading
     AppendVarieties,   // eight rice varieties appended to Combo3(5)
+    Gate,              // the checks of Settings::gateChecks; passing may open the requirement panel
+};
+
+// A check of the Gate step: what it finds missing.
+enum class Check {
+    CropChosen,   // the crop box reads "SELECT CROP"
+    SoilType,     // Combo3(4) reads "SELECT"
+    TargetYield,  // Text4 is empty
 };
 
 // Kilograms of N, P2O5 and K2O credited per tonne of a kind of manure.
@@ -44,6 +52,15 @@ struct Settings {
     std::string mixedHeading;             // Label3(33)
     bool writesCropHeading = true;        // Label3(38) to Label3(40)
     bool emptyYieldEndsClick = true;      // else the steps that need T leave their cells empty
+
+    // The requirement procedures that no button of the running program reaches
+    // keep their own ways with the target yield and with the results.
+    std::vector<Check> gateChecks;        // only the first that fails is reported; none stops the click
+    bool gateOpensPanels = false;         // every check passed: whenNoCeiling is set and T read
+    bool targetFromPass = false;          // T is 0 unless the gate or the ceiling check passes
+    bool emptyYieldCountsAsZero = false;  // an empty target yield is worked with as 0
+    bool floorsAtZero = true;             // a requirement below zero is shown as 0
+    bool clearsWithoutRecord = true;      // no record empties the six cells; else they keep their texts
 };
 
 // One click of a requirement button.

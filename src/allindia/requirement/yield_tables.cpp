@@ -35,19 +35,21 @@ double readBack(double value) {
 
 namespace {
 
-NutrientCells cells(double a, double b, double c, double targetYield, double soil, double manure) {
+NutrientCells cells(double a, double b, double c, double targetYield, double soil, double manure, bool floor) {
     NutrientCells out;
     out.aT = readBack(forms::round2(a * targetYield));
-    out.requirement = std::max(0.0, readBack(forms::round2(out.aT - (b * soil + c * manure))));
+    out.requirement = readBack(forms::round2(out.aT - (b * soil + c * manure)));
+    if (floor) out.requirement = std::max(0.0, out.requirement);
     return out;
 }
 
 }  // namespace
 
-Requirement targetedYield(const CoefficientRecord& r, double targetYield, const Npk& soil, double manure) {
-    return {cells(r.a.n, r.b.n, r.c.n, targetYield, soil.n, manure),
-            cells(r.a.p, r.b.p, r.c.p, targetYield, soil.p, manure),
-            cells(r.a.k, r.b.k, r.c.k, targetYield, soil.k, manure)};
+Requirement targetedYield(const CoefficientRecord& r, double targetYield, const Npk& soil, double manure,
+                          bool floorAtZero) {
+    return {cells(r.a.n, r.b.n, r.c.n, targetYield, soil.n, manure, floorAtZero),
+            cells(r.a.p, r.b.p, r.c.p, targetYield, soil.p, manure, floorAtZero),
+            cells(r.a.k, r.b.k, r.c.k, targetYield, soil.k, manure, floorAtZero)};
 }
 
 }  // namespace allindia::requirement

@@ -48,7 +48,7 @@ const CoefficientRecord* firstMatching(const CoefficientRecords& records, const 
 
 // The cells of one nutrient: a x T rounded to two decimals, and the requirement
 // worked from that rounded term as its caption reads back. A requirement below
-// zero is shown as zero.
+// zero is shown as zero unless the caller keeps its sign.
 struct NutrientCells {
     double aT = 0;
     double requirement = 0;
@@ -58,7 +58,8 @@ struct Requirement {
     NutrientCells n, p, k;
 };
 
-Requirement targetedYield(const CoefficientRecord& record, double targetYield, const Npk& soil, double manure);
+Requirement targetedYield(const CoefficientRecord& record, double targetYield, const Npk& soil, double manure,
+                          bool floorAtZero = true);
 
 // The number a caption holding `value` reads back as.
 double readBack(double value);

@@ -1,10 +1,12 @@
 #include "allindia/unreachable/ap_screen.h"
 
+#include "allindia/requirement/requirement_procedure.h"
 #include "allindia/screen_switches.h"
 #include "allindia/state_screen_design.h"
 #include "allindia/unreachable/ap_design.h"
 #include "allindia/unreachable/ap_handlers.h"
 #include "allindia/unreachable/ap_lists.h"
+#include "allindia/unreachable/unbound_requirements.h"
 #include "forms/control.h"
 
 namespace allindia::unreachable {
@@ -32,6 +34,9 @@ AndhraPradeshScreen::AndhraPradeshScreen(forms::Program& program) : Screen(progr
         {"Command38", apKharifStep},     {"Command39", apRabiStep},        {"Command68", apRequirementBack},
     };
     for (const auto& [button, handler] : clicks) onClick(button, [this, handler] { handler(*this); });
+    onClick("Command7", [this] { requirement::runRequirement(*this, apSubmit()); });
+    onClick("Command40", [this] { requirement::runRequirement(*this, plainCropRequirement()); });
+    estimate::wireEstimate(*this, apEstimate());
     procedure(procToMainStateScreen, [this] { this->program().switchTo("Form3"); });
     procedure(procCropEntryStep, [this] { apCropEntryStep(*this); });
     procedure(procSeasonEntryStep, [this] { apSeasonEntryStep(*this); });
