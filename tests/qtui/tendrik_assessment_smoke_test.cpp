@@ -95,6 +95,14 @@ TEST(TendrikAssessmentSmoke, MainStateScreenPanelsWithTheCardSetAside) {
     EXPECT_TRUE(seen(app, "Picture2(63)"));
     EXPECT_TRUE(seen(app, "Command12"));
     app.screenshot("tendrik-assessment-7-main-soil-health");
+
+    // Back to the physical results: the words of the soil health step lie under the pictures.
+    s.click("Command8");
+    s.click("Command39");
+    app.settle();
+    EXPECT_TRUE(seen(app, "Picture5(46)"));
+    EXPECT_EQ(app.widgetText("Label2(0)"), "Slow");
+    app.screenshot("tendrik-assessment-8-main-physical-after-soil-health");
 }
 
 // With the card container in front, the assessment's first button is reached
