@@ -114,7 +114,7 @@ constexpr WordPicture kAssessmentWords[] = {
      kGreen, kCream, kAdvice},
 
     // Infiltrometer reading.
-    {"word/ai-infiltrometer-poor-situation", "चिकनी मिट्टी (क्ले), जल भराव या संतृप्त मिट्टी",
+    {"word/ai-infiltrometer-poor-situation", "चिकनी मिट्टी (Clay), जल भराव या संतृप्त मिट्टी",
      "clayey soil, water logging or saturated soil", kBlue, kCream, kAdvice},
     {"word/ai-infiltrometer-poor-causes",
      "चिकनी मिट्टी, कठोर सतह, खराब मृदा संरचना, ऊपरी मिट्टी का कटाव, छिद्रों, नालियों या बिलों की कमी",
@@ -214,7 +214,7 @@ constexpr WordPicture kAssessmentWords[] = {
      kAdvice},
     {"word/ai-soil-ph-good-situation", "अम्लता या क्षारीयता का बहुत कम स्तर",
      "a very low level of acidity or alkalinity", kBlue, kCream, kAdvice},
-    {"word/ai-soil-ph-good-causes", "मिट्टी में पर्याप्त जैविक पदार्थ, अच्छा जल निकास, उदासीन (न्यूट्रल) मृदा पीएच",
+    {"word/ai-soil-ph-good-causes", "मिट्टी में पर्याप्त जैविक पदार्थ, अच्छा जल निकास, उदासीन (Neutral) मृदा पीएच",
      "enough organic matter in the soil, good drainage, a neutral soil pH", kPurple, kCream, kAdvice},
     {"word/ai-soil-ph-good-advice", "आवश्यकतानुसार अतिरिक्त जैविक पदार्थ और मृदा सुधारक डालने चाहिए",
      "additional organic matter and soil amendments need to be added as required", kGreen, kCream, kAdvice},
@@ -371,7 +371,7 @@ constexpr WordPicture kAssessmentWords[] = {
     {"word/ai-ph-strongly-acidic", "तीव्र अम्लीय", "strongly acidic", kBlack, kCream, kWord},
     {"word/ai-ph-acidic", "अम्लीय", "acidic", kBlack, kCream, kWord},
     {"word/ai-ph-mildly-acidic", "हल्का अम्लीय", "mildly acidic", kBlack, kCream, kWord},
-    {"word/ai-ph-neutral", "उदासीन (न्यूट्रल)", "neutral", kBlack, kCream, kWord},
+    {"word/ai-ph-neutral", "उदासीन (Neutral)", "neutral", kBlack, kCream, kWord},
     {"word/ai-ph-mildly-alkaline", "हल्का क्षारीय", "mildly alkaline", kBlack, kCream, kWord},
     {"word/ai-ph-strongly-alkaline", "अधिक क्षारीय", "strongly alkaline", kBlack, kCream, kWord},
     {"word/ai-ph-very-strongly-alkaline", "अति अधिक क्षारीय", "very strongly alkaline", kBlack, kCream, kWord},
