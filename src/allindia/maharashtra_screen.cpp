@@ -9,6 +9,7 @@
 #include "allindia/state_screen_layouts.h"
 #include "allindia/state_screen_lists.h"
 #include "allindia/state_screen_names.h"
+#include "allindia/unreachable/state_screen_procedures.h"
 
 namespace allindia {
 
@@ -31,6 +32,7 @@ MaharashtraScreen::MaharashtraScreen(forms::Program& program) : Screen(program, 
     estimate::wireEstimatePanel(*this, estimate::maharashtraEstimate());
     requirement::wireMaharashtraRequirement(*this);
     assessment::wireAssessment(*this, StateScreen::Maharashtra);
+    unreachable::addStateScreenProcedures(*this);
 }
 
 // Leaves the sample header and the physical field tests on show, hides every

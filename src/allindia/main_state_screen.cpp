@@ -10,6 +10,7 @@
 #include "allindia/state_screen_layouts.h"
 #include "allindia/state_screen_lists.h"
 #include "allindia/state_screen_names.h"
+#include "allindia/unreachable/state_screen_procedures.h"
 #include "card/card_panel.h"
 
 namespace allindia {
@@ -34,6 +35,7 @@ MainStateScreen::MainStateScreen(forms::Program& program) : Screen(program, "For
     wireCardPrintButton(*this);
     requirement::wireMainStateRequirement(*this);
     assessment::wireAssessment(*this, StateScreen::Main);
+    unreachable::addStateScreenProcedures(*this);
 }
 
 // Hides the card's results and every later step, and fills every list.

@@ -6,6 +6,7 @@
 #include "allindia/common_lists.h"
 #include "allindia/screen_switches.h"
 #include "allindia/state_screen_names.h"
+#include "allindia/unreachable/state_map_hidden_half.h"
 
 namespace allindia {
 
@@ -197,12 +198,14 @@ std::unique_ptr<forms::Screen> makeStateMapScreen(forms::Program& program) {
     screen->add(frontRows());
     screen->add(stateButtons());
     screen->add(hiddenHalfRows());
+    unreachable::addHiddenHalf(*screen);
     setLook(*screen);
 
     forms::Screen& self = *screen;
     screen->onLoad([&self] { load(self); });
     screen->onClick("Command4", [&self] { self.print(); });
     wireScreenSwitches(*screen);
+    unreachable::wireHiddenHalf(*screen);
     return screen;
 }
 
