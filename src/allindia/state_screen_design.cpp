@@ -51,17 +51,24 @@ void styleGridHeadings(forms::Screen& screen, int title, std::initializer_list<i
     }
 }
 
+// "SOIL HEALTH " and "APPARENT SITUATION" take two lines in their narrow
+// columns: on the Maharashtra screen, where these English headings are what the
+// user reads, the heading row reaches down to the first row of the grid so both
+// lines show whole. The main state screen's heading pictures lie over them.
+int headingHeight(StateScreen which) { return which == StateScreen::Main ? 375 : 480; }
+
 }  // namespace
 
 void addPhysicalResultCaptions(forms::Screen& screen, const std::string& panel, StateScreen which) {
     static const Column columns[4] = {{1680, 855}, {2520, 1815}, {4320, 3615}, {7920, 3615}};
+    const int h = headingHeight(which);
     putAll(screen, panel,
            {
                {Kind::Label, "Label1", 0, {1680, 0, 9855, 255}, "  SOIL PHYSICAL HEALTH STATUS AND RECOMMENDATIONS"},
-               {Kind::Label, "Label1", 1, {1680, 240, 855, 375}, "SOIL HEALTH "},
-               {Kind::Label, "Label1", 17, {2520, 240, 1815, 375}, "APPARENT SITUATION"},
-               {Kind::Label, "Label1", 28, {4320, 240, 3615, 375}, "POSSIBLE CAUSES"},
-               {Kind::Label, "Label1", 39, {7920, 240, 3615, 375}, "RECOMMENDATIONS"},
+               {Kind::Label, "Label1", 1, {1680, 240, 855, h}, "SOIL HEALTH "},
+               {Kind::Label, "Label1", 17, {2520, 240, 1815, h}, "APPARENT SITUATION"},
+               {Kind::Label, "Label1", 28, {4320, 240, 3615, h}, "POSSIBLE CAUSES"},
+               {Kind::Label, "Label1", 39, {7920, 240, 3615, h}, "RECOMMENDATIONS"},
            });
     styleGridHeadings(screen, 0, {1, 17, 28, 39});
     // Penetrometer, infiltrometer, soil structure, aggregate stability, soil pH.
@@ -126,13 +133,14 @@ void addPhysicalResultCaptions(forms::Screen& screen, const std::string& panel, 
 
 void addBiologicalResultCaptions(forms::Screen& screen, const std::string& panel, StateScreen which) {
     static const Column columns[4] = {{0, 855}, {840, 1815}, {2640, 3615}, {6240, 3615}};
+    const int h = headingHeight(which);
     putAll(screen, panel,
            {
                {Kind::Label, "Label1", 88, {0, 0, 9855, 375}, "  SOIL BIOLOGICAL HEALTH STATUS AND RECOMMENDATIONS"},
-               {Kind::Label, "Label1", 89, {0, 360, 855, 375}, "SOIL HEALTH "},
-               {Kind::Label, "Label1", 60, {840, 360, 1815, 375}, "APPARENT SITUATION"},
-               {Kind::Label, "Label1", 71, {2640, 360, 3615, 375}, "POSSIBLE CAUSES"},
-               {Kind::Label, "Label1", 82, {6240, 360, 3615, 375}, "RECOMMENDATIONS"},
+               {Kind::Label, "Label1", 89, {0, 360, 855, h}, "SOIL HEALTH "},
+               {Kind::Label, "Label1", 60, {840, 360, 1815, h}, "APPARENT SITUATION"},
+               {Kind::Label, "Label1", 71, {2640, 360, 3615, h}, "POSSIBLE CAUSES"},
+               {Kind::Label, "Label1", 82, {6240, 360, 3615, h}, "RECOMMENDATIONS"},
            });
     styleGridHeadings(screen, 88, {89, 60, 71, 82});
     // Ground cover, diversity of soil life, earthworms, leaf colour, root development.

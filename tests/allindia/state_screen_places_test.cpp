@@ -306,14 +306,14 @@ TEST_F(StatePlaces, MaharashtraScreenPanelMembers) {
                         // The physical results panel.
                         {"Label1(0)", "Picture1(1)", 1680, 0, 9855, 255,
                          "  SOIL PHYSICAL HEALTH STATUS AND RECOMMENDATIONS"},
-                        {"Label1(1)", "Picture1(1)", 1680, 240, 855, 375, "SOIL HEALTH "},
-                        {"Label1(17)", "Picture1(1)", 2520, 240, 1815, 375, "APPARENT SITUATION"},
-                        {"Label1(28)", "Picture1(1)", 4320, 240, 3615, 375, "POSSIBLE CAUSES"},
-                        {"Label1(39)", "Picture1(1)", 7920, 240, 3615, 375, "RECOMMENDATIONS"},
+                        {"Label1(1)", "Picture1(1)", 1680, 240, 855, 480, "SOIL HEALTH "},
+                        {"Label1(17)", "Picture1(1)", 2520, 240, 1815, 480, "APPARENT SITUATION"},
+                        {"Label1(28)", "Picture1(1)", 4320, 240, 3615, 480, "POSSIBLE CAUSES"},
+                        {"Label1(39)", "Picture1(1)", 7920, 240, 3615, 480, "RECOMMENDATIONS"},
                         // The biological results panel.
                         {"Label1(88)", "Picture1(4)", 0, 0, 9855, 375,
                          "  SOIL BIOLOGICAL HEALTH STATUS AND RECOMMENDATIONS"},
-                        {"Label1(89)", "Picture1(4)", 0, 360, 855, 375, "SOIL HEALTH "},
+                        {"Label1(89)", "Picture1(4)", 0, 360, 855, 480, "SOIL HEALTH "},
                         // The requirement panel.
                         {"Combo1(9)", "Picture1(3)", 3240, 2280, 2535, 315, " Nitrogen fertilizer"},
                         {"Combo1(8)", "Picture1(3)", 3240, 2640, 2535, 315, " Phosphatic fertilizer"},

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <QLabel>
 #include <string>
 
 #include "allindia/tendrik.h"
@@ -18,6 +19,16 @@ struct Shown {
     const char* id;
     const char* text;
 };
+
+// Each caption shows its words whole: wrapped to its width, its lines fit its height.
+void expectWhole(QtHarness& app, std::initializer_list<const char*> ids) {
+    for (const char* id : ids) {
+        auto* label = app.widgetAs<QLabel>(id);
+        ASSERT_NE(label, nullptr) << id;
+        EXPECT_TRUE(label->isVisible()) << id;
+        EXPECT_LE(label->heightForWidth(label->width()), label->height()) << id << " '" << label->text().toStdString() << "'";
+    }
+}
 
 void expectShown(QtHarness& app, std::initializer_list<Shown> cells) {
     for (const Shown& c : cells) {
@@ -35,10 +46,12 @@ void assessToTheChain(QtHarness& app) {
     app.screenshot("tendrik-walk-1-opened");
     ASSERT_TRUE(app.click("Command1"));  // SOIL PHYSICAL HEALTH
     app.screenshot("tendrik-walk-2-physical");
+    expectWhole(app, {"Label1(1)", "Label1(17)", "Label1(28)", "Label1(39)"});
     ASSERT_TRUE(app.click("Command37"));  // SOIL BIOLOGICAL PROPERTIES
     app.screenshot("tendrik-walk-3-biological-scores");
     ASSERT_TRUE(app.click("Command38"));  // CLICK FOR BIOLOGICAL HEALTH
     app.screenshot("tendrik-walk-4-biological");
+    expectWhole(app, {"Label1(89)", "Label1(60)", "Label1(71)", "Label1(82)"});
     ASSERT_TRUE(app.click("Command6"));  // SOIL CHEMICAL HEALTH
     app.screenshot("tendrik-walk-5-chemical-inputs");
     ASSERT_TRUE(app.click("Command5"));  // DETERMINE SOIL HEALTH
