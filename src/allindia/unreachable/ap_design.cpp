@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "allindia/common_lists.h"
+#include "allindia/state_screen_art.h"
 #include "allindia/state_screen_names.h"
 
 namespace allindia::unreachable {
@@ -113,16 +113,16 @@ void scoreRows(std::vector<Design>& r) {
 void headerRows(std::vector<Design>& r) {
     const std::vector<Design> header = {
         {Kind::ComboBox, "Combo1", 5, "", 1440, 840, 735, 315, "Title"},
-        {Kind::TextBox, "Text1", 0, "", 2160, 840, 2775, 315},
-        {Kind::TextBox, "Text1", 1, "", 5040, 840, 3855, 315},
+        {Kind::TextBox, "Text1", 0, "", 2160, 840, 1815, 315},
+        {Kind::TextBox, "Text1", 1, "", 5040, 840, 2775, 315},
         {Kind::TextBox, "Text1", 2, "", 9000, 840, 2535, 315},
-        {Kind::TextBox, "Text1", 5, "", 840, 1200, 1935, 315},
+        {Kind::TextBox, "Text1", 5, "", 840, 1200, 1455, 315},
         {Kind::ComboBox, "Combo1", 2, "", 3000, 1200, 735, 315, "DD"},
         {Kind::ComboBox, "Combo1", 3, "", 3720, 1200, 735, 315, "MM"},
-        {Kind::ComboBox, "Combo1", 4, "", 4440, 1200, 975, 315, "Year"},
+        {Kind::ComboBox, "Combo1", 4, "", 4440, 1200, 735, 315, "Year"},
         {Kind::ComboBox, "Combo1", 0, "", 6240, 1200, 2415, 315, "Select"},
-        {Kind::ComboBox, "Combo1", 1, "", 9480, 1200, 1455, 315, "Select"},
-        {Kind::TextBox, "Text1", 3, "", 2640, 1560, 1815, 315},
+        {Kind::ComboBox, "Combo1", 1, "", 9480, 1200, 1695, 315, "Select"},
+        {Kind::TextBox, "Text1", 3, "", 2640, 1560, 1455, 315},
         {Kind::TextBox, "Text1", 4, "", 6600, 1560, 1815, 315},
     };
     r.insert(r.end(), header.begin(), header.end());
@@ -226,6 +226,18 @@ void addApDesign(forms::Screen& screen) {
                            "Text2(7)", "Text2(8)", "Text2(9)"})
         screen.control(id)->style.align = forms::Align::Center;
     screen.control("Text1(5)")->accessibleName = "Plot number";
+    static const std::vector<ArtRow> art = {
+        {"FormPicture", "allindia/state/ap-sheet", "Soil health card: field test score card"},
+        {"Picture1(0)", "allindia/state/ap-score-table", "Field test score table: poor, fair and good for each test"},
+        {"Picture3(1)", "allindia/state/ap-chemical-panel", "Soil physical and chemical health: laboratory values"},
+        {"Picture3(0)", "allindia/state/ap-chain-panel", "Select a crop to be grown; target yield (q/ha)"},
+    };
+    applyArt(screen, art);
+    // The chemical panel, the grid and the requirement panel are blank white.
+    for (const char* id : {"Picture2", "Picture1(1)", "Picture1(3)"}) {
+        screen.control(id)->style.back = forms::Rgb{255, 255, 255};
+        screen.control(id)->tabStop = false;
+    }
 }
 
 }  // namespace allindia::unreachable

@@ -174,6 +174,8 @@ estimate::EstimateSettings apEstimate() {
 estimate::EstimateSettings stateMapEstimate() {
     estimate::EstimateSettings s = estimate::maharashtraEstimate();
     s.showsPanelBack = true;
+    s.floorsAtZero = false;
+    s.clearsRowsWithoutResult = false;
     return s;
 }
 

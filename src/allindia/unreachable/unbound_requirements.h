@@ -30,7 +30,7 @@ const requirement::Settings& soilTypeCropRequirement();
 // without a result kept.
 estimate::EstimateSettings apEstimate();
 // Form1's ESTIMATE and BACK: the main state screen's estimate on the nutrient
-// requirement, the Maharashtra screen's BACK.
+// requirement, results as they come like AP's, and the Maharashtra screen's BACK.
 estimate::EstimateSettings stateMapEstimate();
 
 }  // namespace allindia::unreachable
