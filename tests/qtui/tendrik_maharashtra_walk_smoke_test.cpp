@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <QLabel>
+#include <filesystem>
 #include <string>
 
 #include "allindia/tendrik.h"
@@ -62,7 +63,7 @@ void assessToTheChain(QtHarness& app) {
 }  // namespace
 
 TEST(TendrikMaharashtraWalk, EachSeasonFromTheListsToTheEstimate) {
-    QtHarness app(allindia::registerTendrik);
+    QtHarness app(allindia::registerTendrik, qtharness::Printing::ToPdf);
     assessToTheChain(app);
     if (HasFatalFailure()) return;
 
@@ -141,4 +142,13 @@ TEST(TendrikMaharashtraWalk, EachSeasonFromTheListsToTheEstimate) {
     expectShown(app, {{"Label3(10)", "DAP"}, {"Label3(11)", "448.26"}, {"Label3(8)", "Urea"}, {"Label3(9)", "0"},
                       {"Label3(12)", "MOP"}, {"Label3(13)", "181.55"}});
     app.screenshot("tendrik-walk-15-summer-estimate");
+
+    // PRINT OUTPUT puts the estimate on paper as the screen shows it.
+    std::filesystem::remove(app.pdfPath());
+    ASSERT_TRUE(app.click("Command4"));
+    EXPECT_TRUE(app.messages().empty());
+    ASSERT_TRUE(std::filesystem::exists(app.pdfPath()));
+    EXPECT_GT(std::filesystem::file_size(app.pdfPath()), 1000u);
+    std::filesystem::copy_file(app.pdfPath(), qtharness::screenshotDir() / "tendrik-walk-16-printed.pdf",
+                               std::filesystem::copy_options::overwrite_existing);
 }
