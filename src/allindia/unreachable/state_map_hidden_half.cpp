@@ -160,24 +160,28 @@ void determineSoilHealth(forms::Screen& s) {
     s.show("Label2(27)");
 }
 
-// The season step of the state screens, on a screen without its lists: a step
-// whose control is missing is left out.
+// The season step of the state screens, on a screen that has neither the
+// season list nor the crop lists nor the prompt: each step whose control is
+// missing is left out, the test of the season list among them.
 void seasonStep(forms::Screen& s) {
     const std::string season = "Combo3(1)";
-    if (s.has(season) && s.text(season) == "SELECT") {
-        s.message("You have not selected any season. ", "SELECT SEASON");
-        s.focus(season);
-        return;
-    }
-    if (s.text(season) == "Khariff" && s.has(season)) {
-        s.show("Combo3(2)");
-        s.show("Command38");
-    } else if (s.text(season) == "Rabi" && s.has(season)) {
-        s.show("Combo3(3)");
-        s.show("Command39");
+    if (s.has(season)) {
+        const std::string chosen = s.text(season);
+        if (chosen == "SELECT") {
+            s.message("You have not selected any season. ", "SELECT SEASON");
+            s.focus(season);
+            return;
+        }
+        if (chosen == "Khariff") {
+            s.show("Combo3(2)");
+            s.show("Command38");
+        } else if (chosen == "Rabi") {
+            s.show("Combo3(3)");
+            s.show("Command39");
+        }
     }
     s.setText("Label3(35)", "Select Crop");
-    // The step button it would hide is bound to no control here.
+    // The step button it would hide here is bound to no control.
     s.hide(season);
     s.hide("Command8");
 }
