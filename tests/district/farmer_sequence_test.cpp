@@ -2,10 +2,12 @@
 // each entry chosen, "SUBMIT", "GENERATE SOIL HEALTH CARD", the card's "BACK", the
 // next entry. Every card shows the sample its entry reaches, whatever the farmer
 // before had; fields no sample writes keep what they held; an entry without a
-// sample answers so and leaves the card as it was.
+// sample answers so and leaves the card as it was. Each card rates its readings
+// by the card's scales.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,51 @@ const district::SampleRow* reached(const district::SampleSet& set, const std::st
         return row.kind == district::kindName ? &row : nullptr;
     }
     return nameless;
+}
+
+// The class a reading falls in, counted from 0, by the card's published limits:
+// up to and including each limit, the next class above it.
+int bandOf(double value, const std::vector<double>& limits) {
+    int band = 0;
+    while (band < static_cast<int>(limits.size()) && value > limits[static_cast<std::size_t>(band)]) ++band;
+    return band;
+}
+
+struct Scale {
+    int field;
+    std::vector<double> limits;
+    std::vector<int> pictures;  // one per band; 0: no picture
+};
+
+// The rating scales of the card as its users know them: fertility classes very low
+// to very high of organic carbon and the nutrients, pH classes and salinity classes.
+const Scale scales[] = {
+    {20, {0.25, 0.5, 0.75, 1.5}, {1, 2, 3, 4, 5}},      {21, {140, 280, 560, 840}, {10, 9, 8, 7, 6}},
+    {22, {6, 12.3, 24.6, 49.2}, {15, 14, 13, 12, 11}},  {23, {54, 108, 280, 560}, {20, 19, 18, 17, 16}},
+    {24, {2.5, 5, 10, 20}, {25, 24, 23, 22, 21}},       {25, {0.25, 0.5, 1, 2}, {30, 29, 28, 27, 26}},
+    {26, {0.2, 0.4, 0.6, 1}, {35, 34, 33, 32, 31}},     {27, {1.25, 2.5, 5, 7.5}, {40, 39, 38, 37, 36}},
+    {28, {0.5, 1, 2, 3}, {45, 44, 43, 42, 41}},         {29, {0.05, 0.1, 0.2, 0.5}, {50, 49, 48, 47, 46}},
+    {18, {4, 5, 6, 6.5, 7.5, 8, 9}, {55, 54, 53, 52, 51, 56, 57, 59}},
+    {19, {0.01, 0.45, 1.5, 2.9, 8.5}, {0, 60, 61, 62, 63, 64}},
+};
+
+// Each reading on the generated card shows the one rating its value falls in.
+void expectRatings(const forms::Screen& s) {
+    for (const Scale& scale : scales) {
+        const std::string text = s.text(forms::controlId("Text5", scale.field));
+        SCOPED_TRACE("Text5(" + std::to_string(scale.field) + ") \"" + text + "\"");
+        int expected = 0;
+        if (!text.empty()) {
+            char* end = nullptr;
+            const double value = std::strtod(text.c_str(), &end);
+            ASSERT_NE(end, text.c_str());
+            expected = scale.pictures[static_cast<std::size_t>(bandOf(value, scale.limits))];
+        }
+        for (int picture : scale.pictures) {
+            if (picture == 0) continue;
+            EXPECT_EQ(s.isVisible(forms::controlId("Picture10", picture)), picture == expected) << picture;
+        }
+    }
 }
 
 std::vector<std::string> cardFields(const forms::Screen& s) {
@@ -109,6 +156,7 @@ TEST(FarmerSequence, EveryEntryInTurnShowsItsOwnSample) {
                 s.click("Command19");
             }
             ASSERT_TRUE(messages.shown.empty()) << messages.shown[0].prompt;
+            expectRatings(s);
             ASSERT_TRUE(s.isVisible("Command18"));
             s.click("Command18");
             ASSERT_TRUE(s.isShown("Picture1(0)"));
