@@ -281,3 +281,30 @@ TEST_F(UnreachableTest, ProceduresThatNoControlRuns) {
     EXPECT_EQ(screen().id(), "Form3");
     EXPECT_EQ(program.loaded().size(), 1u);
 }
+
+// After a crop step SOIL PHYSICAL HEALTH comes back: the grid is shown again
+// while the chemical panel stays shown, and SOIL CHEMICAL HEALTH hides the grid.
+TEST_F(UnreachableTest, PhysicalHealthAfterTheKharifStepAndTheRabiStepAgain) {
+    open(apScreenId);
+    for (const char* id : {"Command1", "Command6", "Command5"}) screen().click(id);
+    type("Combo3(1)", "Rabi");
+    screen().click("Command69");
+    type("Combo3(3)", "Onion");
+    screen().click("Command39");
+    EXPECT_TRUE(visible("Command39"));
+    screen().click("Command39");
+    EXPECT_EQ(text("Label3(36)"), "Set Target Yield (q/ha)");
+    EXPECT_FALSE(visible("Command1")) << "the rabi step does not bring it back";
+
+    screen().click("Command5");
+    type("Combo3(1)", "Khariff");
+    screen().click("Command69");
+    type("Combo3(2)", "Maize");
+    screen().click("Command38");
+    ASSERT_TRUE(visible("Command1"));
+    screen().click("Command1");
+    EXPECT_TRUE(visible("Picture1(1)") && visible("Picture2"));
+    screen().click("Command6");
+    EXPECT_FALSE(visible("Picture1(1)"));
+    EXPECT_TRUE(visible("Picture3(0)") && visible("Combo3(4)"));
+}

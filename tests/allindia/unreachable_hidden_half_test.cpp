@@ -54,11 +54,16 @@ TEST_F(HiddenHalf, NothingThatCanBeClickedAfterTheLoadShowsIt) {
 TEST_F(HiddenHalf, StepsOfTheChainAndTheirBackButtons) {
     enterChain();
     EXPECT_TRUE(visible("Picture1(1)") && visible("Command37") && visible("Command3"));
+    // The state screens' physical step, on Form1's own sheet: penetrometer 6 is average.
+    EXPECT_EQ(text("Label1(3)"), "Average");
+    EXPECT_EQ(text("Label2(28)"), "OVERALL SOIL PHYSICAL HEALTH STATUS");
     screen().click("Command37");
     EXPECT_TRUE(visible("Picture1(0)") && visible("Command38") && visible("Command39"));
     EXPECT_FALSE(visible("Picture1(4)"));
     screen().click("Command38");
     EXPECT_TRUE(visible("Picture1(4)") && visible("Command6"));
+    EXPECT_EQ(text("Label1(2)"), "Average") << "ground cover 4";
+    EXPECT_TRUE(visible("Label1(2)"));
     screen().click("Command39");
     EXPECT_TRUE(visible("Picture1(1)") && visible("Command3") && visible("Command37"));
     EXPECT_FALSE(visible("Picture1(0)") || visible("Picture1(4)") || visible("Command6"));
