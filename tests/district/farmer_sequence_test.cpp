@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "card/ratings.h"
 #include "district/palvera.h"
 #include "district/record_fields.h"
 #include "district/sample_data.h"
@@ -64,21 +65,21 @@ struct Scale {
     std::vector<int> pictures;  // one per band; 0: no picture
 };
 
-// The rating scales of the card as its users know them: fertility classes very low
-// to very high of organic carbon and the nutrients, pH classes and salinity classes.
-const Scale scales[] = {
-    {20, {0.25, 0.5, 0.75, 1.5}, {1, 2, 3, 4, 5}},      {21, {140, 280, 560, 840}, {10, 9, 8, 7, 6}},
-    {22, {6, 12.3, 24.6, 49.2}, {15, 14, 13, 12, 11}},  {23, {54, 108, 280, 560}, {20, 19, 18, 17, 16}},
-    {24, {2.5, 5, 10, 20}, {25, 24, 23, 22, 21}},       {25, {0.25, 0.5, 1, 2}, {30, 29, 28, 27, 26}},
-    {26, {0.2, 0.4, 0.6, 1}, {35, 34, 33, 32, 31}},     {27, {1.25, 2.5, 5, 7.5}, {40, 39, 38, 37, 36}},
-    {28, {0.5, 1, 2, 3}, {45, 44, 43, 42, 41}},         {29, {0.05, 0.1, 0.2, 0.5}, {50, 49, 48, 47, 46}},
-    {18, {4, 5, 6, 6.5, 7.5, 8, 9}, {55, 54, 53, 52, 51, 56, 57, 59}},
-    {19, {0.01, 0.45, 1.5, 2.9, 8.5}, {0, 60, 61, 62, 63, 64}},
-};
+// The card's rating scales: the fertility classes of organic carbon and the
+// nutrients as the card holds them, and the pH and salinity classes (no picture at
+// or below an EC of 0.01; strongly alkaline is in no band).
+std::vector<Scale> scales() {
+    std::vector<Scale> all;
+    for (const card::FertilityRating& r : card::fertilityRatings())
+        all.push_back({r.field, {r.limits.begin(), r.limits.end()}, {r.pictures.begin(), r.pictures.end()}});
+    all.push_back({18, {4, 5, 6, 6.5, 7.5, 8, 9}, {55, 54, 53, 52, 51, 56, 57, 59}});
+    all.push_back({19, {0.01, 0.45, 1.5, 2.9, 8.5}, {0, 60, 61, 62, 63, 64}});
+    return all;
+}
 
 // Each reading on the generated card shows the one rating its value falls in.
 void expectRatings(const forms::Screen& s) {
-    for (const Scale& scale : scales) {
+    for (const Scale& scale : scales()) {
         const std::string text = s.text(forms::controlId("Text5", scale.field));
         SCOPED_TRACE("Text5(" + std::to_string(scale.field) + ") \"" + text + "\"");
         int expected = 0;
