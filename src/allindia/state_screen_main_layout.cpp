@@ -50,7 +50,10 @@ void reserveCardOrder(forms::Screen& s) {
 }
 
 void addCardContainer(forms::Screen& s) {
-    put(s, Kind::Picture, "Picture9", noIndex, window, {0, 0, 14535, 11055});
+    // The container's card template is drawn at its own size from the top-left
+    // corner, not stretched to the container: its foot then lies wholly under
+    // the card panel in front, and no second, cut-off footnote shows below it.
+    put(s, Kind::Picture, "Picture9", noIndex, window, {0, 0, 14535, 11055}).artAtOwnSize = true;
     reserveCardOrder(s);
     card::CardPanelOptions options;
     options.parent = cardContainer;
