@@ -3,14 +3,15 @@
 status maps of the district menu, as SVG files under src/assets/art/district.
 
 Each district's table (scripts/art/districts/<district>.txt) names its blocks,
-places each block's middle and gives the class of every block for every soil
-test parameter. The district's outline is the one of the district menu's map
-(src/assets/art/district/odisha-map.svg); the blocks divide it around their
-middles. The share of the area in each class is measured on the drawing, so
+places each block's middle and lists the maps drawn. The class of every block
+comes from the district's stored samples (sample_classes.py), so a map agrees
+with the cards the laboratory prints from them. The district's outline is the
+one of the district menu's map (src/assets/art/district/odisha-map.svg); the
+blocks divide it around their middles. The share of the area in each class is measured on the drawing, so
 the legend always agrees with the colours.
 
 Run from the repository's root: python3 scripts/art/draw_fertility_maps.py
-The output depends on nothing else, so the same tables give the same files.
+The output depends on nothing else, so the same tables and samples give the same files.
 """
 
 import math
@@ -21,6 +22,7 @@ import sys
 
 sys.dont_write_bytecode = True  # nothing of the scripts' own lands in the tree
 from geometry import inside  # noqa: E402
+import sample_classes  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 TABLES = os.path.join(ROOT, "scripts", "art", "districts")
@@ -164,14 +166,18 @@ def state_districts():
 
 
 def read_table(name):
-    rows, meta, header = [], {}, None
+    rows, meta, aliases, header = [], {}, {}, None
     for line in open(os.path.join(TABLES, name + ".txt"), encoding="utf-8"):
         line = line.strip()
         if not line or line.startswith("#"):
             continue
         if header is None and ":" in line and "," not in line:
-            key, value = line.split(":", 1)
-            meta[key.strip()] = value.strip()
+            key, value = (part.strip() for part in line.split(":", 1))
+            if key == "sample block":
+                written, block = (part.strip() for part in value.split("=", 1))
+                aliases[written] = block
+            else:
+                meta[key] = value
             continue
         cells = [c.strip() for c in line.split(",")]
         if header is None:
@@ -187,7 +193,22 @@ def read_table(name):
     width, height = (int(v) for v in meta["size"].split("x"))
     # Where a screen's picture box is narrower than the drawing, everything is kept within the box.
     shown = int(meta.get("shown width", width))
-    return meta["district"], width, height, shown, header[3:], rows
+    unknown = set(aliases.values()) - {r["block"] for r in rows}
+    if unknown:
+        sys.exit("%s.txt: sample blocks name no block of the table: %s" % (name, ", ".join(sorted(unknown))))
+    return meta["district"], width, height, shown, meta["maps"].split(), rows, aliases
+
+
+def map_classes(table, key, rows, aliases):
+    """The class of each block on the map of key: from the stored samples, or written in the
+    table where no stored sample holds the parameter."""
+    derived = sample_classes.block_classes(table, [r["block"] for r in rows], aliases, key)
+    written = key in rows[0]
+    if derived is not None and written:
+        sys.exit("%s.txt: the stored samples give the classes of %s; its column is not read" % (table, key))
+    if derived is None and not written:
+        sys.exit("%s.txt: no stored sample holds %s and no column gives its classes" % (table, key))
+    return derived if derived is not None else [r[key] for r in rows]
 
 
 # ---------------------------------------------------------------- a district's blocks
@@ -342,7 +363,11 @@ def km_per_state_px(shapes):
 
 
 def draw_district(table, shapes):
-    district, width, height, shown, keys, rows = read_table(table)
+    district, width, height, shown, keys, rows, aliases = read_table(table)
+    unplaced = sample_classes.sample_blocks_unplaced(table, [r["block"] for r in rows], aliases)
+    if unplaced:
+        # Such samples still count towards the district's own class.
+        print("%s: samples of no block on the map: %s" % (table, ", ".join(repr(b) for b in unplaced)))
     map_right = shown - 230
     outline_state = shapes[table]
     outline, blocks, km_per_px = district_blocks(outline_state, rows, (24, 78, map_right, height - 52),
@@ -351,7 +376,7 @@ def draw_district(table, shapes):
     sites = sampling_sites(blocks, names, "sites of " + district)
     written = []
     for key in keys:
-        classes = [r[key] for r in rows]
+        classes = map_classes(table, key, rows, aliases)
         if key in ("s", "zn", "b", "fe", "mn", "cu") and "M" in classes:
             sys.exit("%s: %s has no middle class" % (table, key))
         svg = fertility_map(district, width, height, shown, key, classes, outline, blocks, names, sites, km_per_px,
