@@ -143,13 +143,15 @@ void addBiologicalResultCaptions(forms::Screen& screen, const std::string& panel
                {Kind::Label, "Label1", 82, {6240, 360, 3615, h}, "RECOMMENDATIONS"},
            });
     styleGridHeadings(screen, 88, {89, 60, 71, 82});
-    // Ground cover, diversity of soil life, earthworms, leaf colour, root development.
+    // Ground cover, diversity of soil life, earthworms, leaf colour, root
+    // development. As in the physical grid, each row reaches one border's width
+    // into the next, so neighbouring rows share one line.
     addGrid(screen, panel, columns,
             {
                 {840, 855, {2, 18, 29, 40}},
                 {1680, 975, {5, 21, 32, 43}},
-                {2640, 1095, {9, 14, 25, 36}},
-                {3600, 1095, {11, 16, 27, 38}},
+                {2640, 975, {9, 14, 25, 36}},
+                {3600, 975, {11, 16, 27, 38}},
                 {4560, 975, {6, 22, 33, 44}},
             });
     // The overall status, on the main state screen under its pictures.

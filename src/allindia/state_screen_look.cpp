@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "allindia/assessment/field_tests.h"
 #include "card/card_ids.h"
 
 namespace allindia {
@@ -22,6 +23,7 @@ constexpr Rgb white{255, 255, 255};
 
 constexpr double smallFace = 8.25;
 constexpr double windowFace = 9.75;
+constexpr double gridTextFace = 7.5;
 
 bool among(const Control& c, const std::set<std::string>& ids) { return ids.count(c.id()) != 0; }
 
@@ -96,6 +98,12 @@ void applyMaharashtraLook(forms::Screen& screen) {
         fieldLook(c);
     }
     if (Control* rating = screen.control("Picture2(0)")) rating->style.back = paleGreen;
+    // The biological grid's rows are 975 high, too low for the longest poor-class
+    // texts in the small bold face; its three text columns take a smaller regular
+    // face, so every text shows whole and the status words keep the bold one.
+    for (const auto& row : assessment::biologicalGrid().rows)
+        for (int cell = 1; cell < assessment::cellCount; ++cell)
+            if (Control* c = screen.control(row.cells[cell])) face(*c, gridTextFace, false);
 }
 
 }  // namespace allindia

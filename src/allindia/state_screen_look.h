@@ -9,7 +9,8 @@ namespace allindia {
 // window's larger bold face. The card panel keeps the card's own look.
 void applyMainStateLook(forms::Screen& screen);
 
-// Form4: every control in the small bold face.
+// Form4: every control in the small bold face, but the biological grid's text
+// cells, which take a smaller regular face to show their longest texts whole.
 void applyMaharashtraLook(forms::Screen& screen);
 
 }  // namespace allindia

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "allindia/assessment/field_tests.h"
 #include "state_screen_fixture.h"
 #include "support/designed_controls.h"
 
@@ -486,5 +487,31 @@ TEST_F(StatePlaces, RatingCaptionsLieWhollyUnderTheirCovers) {
         };
         for (int i : {27, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}) under("Label2(" + std::to_string(i) + ")", "Picture2(0)");
         under("Label2(14)", "Picture2(45)");
+    }
+}
+
+// Each field test rating grid reads as one table: the four cells of a row share
+// its top and height, and each row reaches exactly one border's width (15) into
+// the row below, so neighbouring rows share one line and no row's text runs
+// under the next row.
+TEST_F(StatePlaces, GridRowsMeetTheRowBelowOnOneSharedLine) {
+    for (const char* screen : {"Form3", "Form4"}) {
+        forms::Screen& s = open(screen);
+        for (const auto* grid : {&allindia::assessment::physicalGrid(), &allindia::assessment::biologicalGrid()}) {
+            std::vector<const forms::Control*> rows;
+            for (const auto& row : grid->rows) {
+                const forms::Control* status = s.control(row.cells[0]);
+                ASSERT_NE(status, nullptr) << screen << " " << row.cells[0];
+                for (const char* id : row.cells) {
+                    EXPECT_EQ(s.control(id)->top, status->top) << screen << " " << id;
+                    EXPECT_EQ(s.control(id)->height, status->height) << screen << " " << id;
+                }
+                rows.push_back(status);
+            }
+            std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->top < b->top; });
+            for (std::size_t r = 0; r + 1 < rows.size(); ++r)
+                EXPECT_EQ(rows[r]->top + rows[r]->height - rows[r + 1]->top, 15)
+                    << screen << " " << rows[r]->id() << " over " << rows[r + 1]->id();
+        }
     }
 }
