@@ -266,6 +266,37 @@ def label_point(poly, fallback):
     return c if inside(c, poly) else fallback
 
 
+def label_half_width(name):
+    # Bold 11-pixel letters are about 7 pixels wide.
+    return 3.6 * len(name)
+
+
+def labels_clash(a, b):
+    (xa, ya), na = a
+    (xb, yb), nb = b
+    return abs(xa - xb) < label_half_width(na) + label_half_width(nb) + 4 and abs(ya - yb) < 14
+
+
+def place_names(blocks, rows):
+    """Each block's name at its middle; a name that would run into one placed before it moves
+    up or down (then a little aside) to the nearest spot within its block where it is clear."""
+    steps = [(0, 0)] + [(dx, sign * rise) for rise in (8, 12, 16, 20, 24) for dx in (0, -12, 12) for sign in (-1, 1)]
+    names = []
+    for poly, r in zip(blocks, rows):
+        if len(poly) < 3:
+            continue
+        x, y = label_point(poly, (0, 0))
+        name = r["block"]
+        for dx, dy in steps:
+            spot = ((x + dx, y + dy), name)
+            if inside(spot[0], poly) and not any(labels_clash(spot, other) for other in names):
+                break
+        else:
+            spot = ((x, y), name)
+        names.append(spot)
+    return names
+
+
 # ---------------------------------------------------------------- pieces of a drawing
 
 def north_arrow(x, y, size=1.0):
@@ -372,7 +403,7 @@ def draw_district(table, shapes):
     outline_state = shapes[table]
     outline, blocks, km_per_px = district_blocks(outline_state, rows, (24, 78, map_right, height - 52),
                                                 km_per_state_px(shapes))
-    names = [(label_point(poly, (0, 0)), r["block"]) for poly, r in zip(blocks, rows) if len(poly) >= 3]
+    names = place_names(blocks, rows)
     sites = sampling_sites(blocks, names, "sites of " + district)
     written = []
     for key in keys:
