@@ -51,17 +51,17 @@ void styleGridHeadings(forms::Screen& screen, int title, std::initializer_list<i
     }
 }
 
-// "SOIL HEALTH " and "APPARENT SITUATION" take two lines in their narrow
-// columns: on the Maharashtra screen, where these English headings are what the
-// user reads, the heading row reaches down to the first row of the grid so both
-// lines show whole. The main state screen's heading pictures lie over them.
-int headingHeight(StateScreen which) { return which == StateScreen::Main ? 375 : 480; }
+// The heading row is 495 high on both screens and, like every row, reaches one
+// border's width into the first row below it: "SOIL HEALTH " and "APPARENT
+// SITUATION" take two lines in their narrow columns and show whole. On the main
+// state screen the title and heading pictures lie over the whole row.
+constexpr int headingHeight = 495;
 
 }  // namespace
 
 void addPhysicalResultCaptions(forms::Screen& screen, const std::string& panel, StateScreen which) {
     static const Column columns[4] = {{1680, 855}, {2520, 1815}, {4320, 3615}, {7920, 3615}};
-    const int h = headingHeight(which);
+    const int h = headingHeight;
     putAll(screen, panel,
            {
                {Kind::Label, "Label1", 0, {1680, 0, 9855, 255}, "  SOIL PHYSICAL HEALTH STATUS AND RECOMMENDATIONS"},
@@ -133,7 +133,7 @@ void addPhysicalResultCaptions(forms::Screen& screen, const std::string& panel, 
 
 void addBiologicalResultCaptions(forms::Screen& screen, const std::string& panel, StateScreen which) {
     static const Column columns[4] = {{0, 855}, {840, 1815}, {2640, 3615}, {6240, 3615}};
-    const int h = headingHeight(which);
+    const int h = headingHeight;
     putAll(screen, panel,
            {
                {Kind::Label, "Label1", 88, {0, 0, 9855, 375}, "  SOIL BIOLOGICAL HEALTH STATUS AND RECOMMENDATIONS"},

@@ -307,14 +307,14 @@ TEST_F(StatePlaces, MaharashtraScreenPanelMembers) {
                         // The physical results panel.
                         {"Label1(0)", "Picture1(1)", 1680, 0, 9855, 255,
                          "  SOIL PHYSICAL HEALTH STATUS AND RECOMMENDATIONS"},
-                        {"Label1(1)", "Picture1(1)", 1680, 240, 855, 480, "SOIL HEALTH "},
-                        {"Label1(17)", "Picture1(1)", 2520, 240, 1815, 480, "APPARENT SITUATION"},
-                        {"Label1(28)", "Picture1(1)", 4320, 240, 3615, 480, "POSSIBLE CAUSES"},
-                        {"Label1(39)", "Picture1(1)", 7920, 240, 3615, 480, "RECOMMENDATIONS"},
+                        {"Label1(1)", "Picture1(1)", 1680, 240, 855, 495, "SOIL HEALTH "},
+                        {"Label1(17)", "Picture1(1)", 2520, 240, 1815, 495, "APPARENT SITUATION"},
+                        {"Label1(28)", "Picture1(1)", 4320, 240, 3615, 495, "POSSIBLE CAUSES"},
+                        {"Label1(39)", "Picture1(1)", 7920, 240, 3615, 495, "RECOMMENDATIONS"},
                         // The biological results panel.
                         {"Label1(88)", "Picture1(4)", 0, 0, 9855, 375,
                          "  SOIL BIOLOGICAL HEALTH STATUS AND RECOMMENDATIONS"},
-                        {"Label1(89)", "Picture1(4)", 0, 360, 855, 480, "SOIL HEALTH "},
+                        {"Label1(89)", "Picture1(4)", 0, 360, 855, 495, "SOIL HEALTH "},
                         // The requirement panel.
                         {"Combo1(9)", "Picture1(3)", 3240, 2280, 2535, 315, " Nitrogen fertilizer"},
                         {"Combo1(8)", "Picture1(3)", 3240, 2640, 2535, 315, " Phosphatic fertilizer"},
@@ -495,10 +495,37 @@ TEST_F(StatePlaces, RatingCaptionsLieWhollyUnderTheirCovers) {
 // the row below, so neighbouring rows share one line and no row's text runs
 // under the next row.
 TEST_F(StatePlaces, GridRowsMeetTheRowBelowOnOneSharedLine) {
+    struct Headings {
+        const allindia::assessment::FieldTestGrid* grid;
+        std::vector<std::string> cells;
+        const char* titlePicture;    // the main state screen's pictures over the title
+        const char* headingPicture;  // and over the heading row
+    };
+    const Headings grids[] = {
+        {&allindia::assessment::physicalGrid(), {"Label1(1)", "Label1(17)", "Label1(28)", "Label1(39)"}, "Picture6(12)",
+         "Picture6(13)"},
+        {&allindia::assessment::biologicalGrid(), {"Label1(89)", "Label1(60)", "Label1(71)", "Label1(82)"}, "Picture7(61)",
+         "Picture7(60)"},
+    };
     for (const char* screen : {"Form3", "Form4"}) {
         forms::Screen& s = open(screen);
-        for (const auto* grid : {&allindia::assessment::physicalGrid(), &allindia::assessment::biologicalGrid()}) {
-            std::vector<const forms::Control*> rows;
+        for (const Headings& g : grids) {
+            const auto* grid = g.grid;
+            // The heading row is the first row of the table.
+            std::vector<const forms::Control*> rows = {s.control(g.cells[0])};
+            ASSERT_NE(rows[0], nullptr) << screen << " " << g.cells[0];
+            for (const std::string& id : g.cells) {
+                EXPECT_EQ(s.control(id)->top, rows[0]->top) << screen << " " << id;
+                EXPECT_EQ(s.control(id)->height, rows[0]->height) << screen << " " << id;
+            }
+            if (std::string(screen) == "Form3") {
+                // Its pictures cover the heading row whole.
+                const forms::Control& title = *s.control(g.titlePicture);
+                const forms::Control& heading = *s.control(g.headingPicture);
+                EXPECT_LE(title.top, rows[0]->top) << g.cells[0];
+                EXPECT_GE(title.top + title.height, heading.top) << g.cells[0];
+                EXPECT_GE(heading.top + heading.height, rows[0]->top + rows[0]->height) << g.cells[0];
+            }
             for (const auto& row : grid->rows) {
                 const forms::Control* status = s.control(row.cells[0]);
                 ASSERT_NE(status, nullptr) << screen << " " << row.cells[0];
