@@ -4,6 +4,7 @@
 #include <string>
 
 #include "allindia/assessment/field_tests.h"
+#include "allindia/assessment/soil_colour.h"
 #include "card/card_ids.h"
 
 namespace allindia {
@@ -56,6 +57,15 @@ void fieldLook(Control& c) {
     if (c.id() == "Picture1(4)") c.style.back = white;
 }
 
+// The twelve captions of the soil colour table.
+std::set<std::string> colourTableCaptions() {
+    const assessment::ColourCaptions& captions = assessment::colourCaptions();
+    std::set<std::string> out = {captions.corner, captions.rowHeading};
+    out.insert(captions.headings.begin(), captions.headings.end());
+    out.insert(captions.values.begin(), captions.values.end());
+    return out;
+}
+
 bool onCard(const forms::Screen& screen, const Control& c) {
     const Control* at = &c;
     for (int depth = 0; at && depth < 64; ++depth) {
@@ -82,6 +92,10 @@ void applyMainStateLook(forms::Screen& screen) {
         if (regular || among(c, sheetValues)) c.style.back = cream;
         fieldLook(c);
     }
+    // The soil colour table's captions are in the small bold face on this
+    // screen too, not in the window's larger one.
+    for (const std::string& id : colourTableCaptions())
+        if (Control* c = screen.control(id)) face(*c, smallFace, true);
     if (Control* rating = screen.control("Picture2(0)")) rating->style.back = palePink;
     if (Control* soilType = screen.control(card::soilTypeBox)) {
         face(*soilType, smallFace, true);

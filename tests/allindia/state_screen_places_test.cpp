@@ -428,6 +428,11 @@ TEST_F(StatePlaces, FacesAndGroundsOfTheFieldsAndLists) {
         {"Form3", "Command67", 9.75, true, std::nullopt},
         {"Form3", "Command9", 9.75, true, std::nullopt},
         {"Form3", "Combo4", 8.25, true, paleGreen},
+        // The soil colour table's captions: headings and values alike.
+        {"Form3", "Label2(24)", 8.25, true, std::nullopt},
+        {"Form3", "Label2(15)", 8.25, true, std::nullopt},
+        {"Form3", "Label2(0)", 8.25, true, std::nullopt},
+        {"Form3", "Label2(23)", 8.25, true, std::nullopt},
         // The Maharashtra screen: every box and list bold; product lists green.
         {"Form4", "Text1(0)", 8.25, true, cream},
         {"Form4", "Combo1(5)", 8.25, true, cream},
@@ -443,6 +448,9 @@ TEST_F(StatePlaces, FacesAndGroundsOfTheFieldsAndLists) {
         {"Form4", "Combo1(11)", 8.25, true, green},
         {"Form4", "Text2(1)", 8.25, true, lavender},
         {"Form4", "Text2(0)", 8.25, true, lavender},
+        {"Form4", "Label2(25)", 8.25, true, std::nullopt},
+        {"Form4", "Label2(22)", 8.25, true, std::nullopt},
+        {"Form4", "Label2(17)", 8.25, true, std::nullopt},
     };
     for (const char* screen : {"Form3", "Form4"}) {
         forms::Screen& s = open(screen);
