@@ -97,16 +97,20 @@ SoilNpk readSoil(const Screen& s) {
             fieldValue(s, field::potassium).value_or(defaults.k)};
 }
 
-void writeCaptions(Screen& s, const std::array<std::string, 3>& ids, const std::array<std::string, 3>& texts) {
-    for (std::size_t i = 0; i < 3; ++i) s.setText(ids[i], texts[i]);
+// Writes three captions of a row in the given order of their places.
+void writeCaptions(Screen& s, const std::array<std::string, 3>& ids, const std::array<std::string, 3>& texts,
+                   const std::array<std::size_t, 3>& order = {0, 1, 2}) {
+    for (std::size_t i : order) s.setText(ids[i], texts[i]);
 }
 
 void writeCropRow(Screen& s, const CropRow& row, const CropDoses& doses) {
-    writeCaptions(s, row.doseSlots, doses.doses);
+    // The P2O5 and K2O doses go in first, then the N dose that the limits give.
+    writeCaptions(s, row.doseSlots, doses.doses, {1, 2, 0});
     if (row.straightProducts && doses.straightProducts)
         writeCaptions(s, row.straightProducts->captions, *doses.straightProducts);
     writeCaptions(s, row.combination1, doses.combination1);
-    writeCaptions(s, row.combination2, doses.combination2);
+    // DAP first, then MOP; the urea, less the DAP's nitrogen, comes last.
+    writeCaptions(s, row.combination2, doses.combination2, {1, 2, 0});
 }
 
 void workCropRows(Screen& s, const CropTable& crops) {

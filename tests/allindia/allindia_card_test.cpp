@@ -2,6 +2,7 @@
 // rows, the fertility classes and prompts, the reset and the hidden print button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -119,6 +120,45 @@ TEST_F(AllIndiaCard, DoseTablesAtNitrogen500) {
     s.type(text5(21), "600");
     s.click(card::generateButton);
     EXPECT_EQ(s.text("Label3(4)"), "0");
+}
+
+// Records the controls a click changes, in the order it changes them.
+struct WriteJournal : forms::ProgramObserver {
+    std::vector<std::string> changed;
+    void screenShown(forms::Screen&) override {}
+    void screenUnloaded(forms::Screen&) override {}
+    void controlChanged(forms::Screen&, const forms::Control& c) override { changed.push_back(c.id()); }
+    void focusMoved(forms::Screen&, const forms::Control&) override {}
+    std::size_t at(const std::string& id) const {
+        return static_cast<std::size_t>(std::find(changed.begin(), changed.end(), id) - changed.begin());
+    }
+};
+
+// Each crop row writes its P2O5 and K2O doses before the N dose its limits give,
+// and combination 2's DAP before its MOP and, last, its urea; soybean's
+// requirement goes in after wheat and before chickpea, a x T first.
+TEST_F(AllIndiaCard, GenerateWritesEachRowInItsOrder) {
+    form3.type(text5(21), "270");
+    WriteJournal journal;
+    program.setObserver(&journal);
+    generate();
+    program.setObserver(nullptr);
+    const std::vector<std::string> order = {
+        "Label6(20)", "Label6(21)", "Label6(19)", "Label7(21)", "Label7(22)", "Label7(23)",
+        "Label7(40)", "Label7(41)", "Label7(39)",   // soybean
+        "Label6(26)", "Label6(27)", "Label6(25)", "Label6(65)", "Label6(66)", "Label6(67)",
+        "Label7(24)", "Label7(25)", "Label7(26)", "Label7(43)", "Label7(44)", "Label7(42)",   // paddy
+        "Label6(44)", "Label6(45)", "Label6(43)", "Label7(52)", "Label7(53)", "Label7(51)",   // wheat
+        "Label3(20)", "Label3(21)", "Label3(22)", "Label3(4)",  "Label3(5)",  "Label3(6)",
+        "Label6(50)", "Label6(51)", "Label6(49)", "Label6(89)", "Label6(90)", "Label6(91)",
+        "Label7(36)", "Label7(37)", "Label7(38)", "Label7(55)", "Label7(56)", "Label7(54)",   // chickpea
+        "Label7(20)"};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        ASSERT_LT(journal.at(order[i]), journal.changed.size()) << order[i] << " not written";
+        if (i > 0) {
+            EXPECT_LT(journal.at(order[i - 1]), journal.at(order[i])) << order[i - 1] << " before " << order[i];
+        }
+    }
 }
 
 TEST(AllIndiaCropTable, NitrogenLimitsAtTheirEdges) {
