@@ -160,8 +160,12 @@ def state_districts():
     for name, d in re.findall(r'<path id="([a-z0-9-]+)" d="([^"]+)"', text):
         shapes[name] = [tuple(map(float, p.split(","))) for p in re.findall(r"-?[\d.]+,-?[\d.]+", d)]
     labels = {}
-    for x, y, name in re.findall(r'<text x="([\d.]+)" y="([\d.]+)">([^<]+)</text>', text):
+    # A name may carry further attributes (its own id) besides its place.
+    for x, y, name in re.findall(r'<text\b[^>]*?\bx="([\d.]+)"[^>]*?\by="([\d.]+)"[^>]*>([^<]+)</text>', text):
         labels[name] = (float(x), float(y))
+    # Every district of the state is named on the micronutrient maps.
+    if len(labels) != len(shapes):
+        sys.exit("%s: %d district names for %d districts" % (STATE_MAP, len(labels), len(shapes)))
     return shapes, labels
 
 

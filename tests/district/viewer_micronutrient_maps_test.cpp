@@ -2,6 +2,11 @@
 // of Form1, beneath the district menu, and as designed were their buttons shown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -98,4 +103,46 @@ TEST_F(MicronutrientMaps, AsDesignedWereTheirButtonsShown) {
     expectAllHidden("BACK");
     EXPECT_FALSE(s.isShown("Picture1(0)"));
     EXPECT_FALSE(s.isShown("Picture4(5)"));
+}
+
+namespace {
+
+std::string drawing(const std::string& path) {
+    const auto file = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "src" / "assets" /
+                      "art" / "district" / path;
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The words a drawing writes, in the order it writes them.
+std::vector<std::string> writtenWords(const std::string& svg) {
+    static const std::regex text(R"(<text\b[^>]*>([^<]+)</text>)");
+    std::vector<std::string> words;
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), text); it != std::sregex_iterator(); ++it)
+        words.push_back((*it)[1]);
+    return words;
+}
+
+}  // namespace
+
+// Each map names every district of the state, as the menu's own map does, and its
+// legend gives the element's classes, lowest first.
+TEST(MicronutrientMapDrawings, NameEveryDistrictAndTheirOwnClasses) {
+    const std::vector<std::string> districts = writtenWords(drawing("odisha-map.svg"));
+    ASSERT_EQ(districts.size(), 30u);
+    const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
+        {"copper", {"Marginal", "Adequate", "Moderately high", "High"}},
+        {"iron", {"Marginal", "Moderately high", "High"}},
+        {"manganese", {"Moderately high", "High"}},
+        {"zinc", {"Low", "Marginal", "Adequate", "Moderately high", "High"}},
+    };
+    for (const auto& [element, classes] : cases) {
+        SCOPED_TRACE(element);
+        const std::vector<std::string> words = writtenWords(drawing(std::string("micronutrients/") + element + ".svg"));
+        for (const std::string& d : districts) EXPECT_NE(std::find(words.begin(), words.end(), d), words.end()) << d;
+        const auto legend = std::find_if(words.begin(), words.end(),
+                                         [](const std::string& w) { return w.starts_with("Deficiency status of "); });
+        ASSERT_NE(legend, words.end());
+        EXPECT_EQ(std::vector<std::string>(legend + 1, words.end()), classes);
+    }
 }
