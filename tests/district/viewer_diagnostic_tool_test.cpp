@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -11,6 +12,7 @@
 #include "district/palvera.h"
 #include "forms/program.h"
 #include "forms/recording_ports.h"
+#include "support/designed_controls.h"
 
 namespace {
 
@@ -211,4 +213,62 @@ TEST_F(DiagnosticTool, ThePicturesOfAnElementStandSideBySide) {
         EXPECT_NE(s.control(id)->accessibleName.find("minus"), std::string::npos) << id;
     EXPECT_EQ(s.control("Picture16")->height, 2535);
     EXPECT_EQ(s.control("Picture1")->height, 2655);
+}
+
+// The places of the sheet: the wide banner, the name and headings in the band of the
+// element buttons (the buttons drawn above them), the wider first and sixth columns.
+TEST_F(DiagnosticTool, TheSheetIsLaidOutAsDesigned) {
+    const forms::Screen& s = tool();
+    designcheck::expectDesigned(s, {
+        {"Label1", "", 0, 0, 11895, 975, instruction},
+        {"Label2", "", 3480, 960, 4455, 615, ""},
+        {"Label6", "", 120, 1800, 3975, 375, ""},
+        {"Label7", "", 4920, 1800, 3255, 375, ""},
+        {"Label8", "", 8280, 1800, 3375, 375, ""},
+        {"Label3", "", 120, 2280, 4455, 2535, ""},
+        {"Label4", "", 4800, 2280, 3375, 2535, ""},
+        {"Label5", "", 8280, 2280, 3495, 2535, ""},
+        {"Command1", "", 0, 1200, 1335, 375, "Carbon"},
+        {"Command2", "", 1560, 1200, 1215, 375, "Oxygen"},
+        {"Command6", "", 7320, 1200, 1335, 375, "Potassium"},
+        {"Command8", "", 10320, 1200, 1215, 375, "Magnesium"},
+        {"Command9", "", 0, 1800, 1335, 375, "Sulphur"},
+        {"Command14", "", 7320, 1800, 1335, 375, "Boron"},
+        {"Command16", "", 10320, 1800, 1215, 375, "Chlorine"},
+        {"Command17", "", 3960, 7680, 1335, 375, "Refresh"},
+        {"Command18", "", 5400, 7680, 1455, 615, "Back to Main Page"},
+    });
+    struct Look {
+        const char* id;
+        double points;
+        std::optional<forms::Rgb> fore, back;
+        forms::Align align;
+    };
+    const forms::Rgb darkBlue{0, 0, 64}, green{0, 255, 0}, magenta{255, 0, 255}, cyan{0, 255, 255};
+    for (const Look& l : {Look{"Label1", 18, std::nullopt, green, forms::Align::Center},
+                          Look{"Label2", 24, magenta, darkBlue, forms::Align::Center},
+                          Look{"Label6", 13.5, magenta, darkBlue, forms::Align::Left},
+                          Look{"Label7", 13.5, green, darkBlue, forms::Align::Left},
+                          Look{"Label8", 13.5, cyan, darkBlue, forms::Align::Left},
+                          Look{"Label3", 12, forms::Rgb{255, 255, 0}, darkBlue, forms::Align::Left},
+                          Look{"Label4", 12, cyan, darkBlue, forms::Align::Left},
+                          Look{"Label5", 12, green, darkBlue, forms::Align::Left}}) {
+        const forms::Style& st = s.control(l.id)->style;
+        EXPECT_EQ(st.pointSize, l.points) << l.id;
+        EXPECT_EQ(st.fore, l.fore) << l.id;
+        EXPECT_EQ(st.back, l.back) << l.id;
+        EXPECT_EQ(st.align, l.align) << l.id;
+        EXPECT_TRUE(st.bold) << l.id;
+    }
+    EXPECT_EQ(s.control("Command1")->style.pointSize, 8.25);
+    EXPECT_EQ(s.control("Command17")->style.pointSize, 9.75);
+    EXPECT_EQ(s.control("Command18")->style.pointSize, 9.75);
+    auto position = [&](const std::string& id) {
+        for (std::size_t i = 0; i < s.controls().size(); ++i)
+            if (s.controls()[i].id() == id) return i;
+        return s.controls().size();
+    };
+    for (const Element& e : elements)
+        for (const char* id : {"Label2", "Label6", "Label7", "Label8"})
+            EXPECT_LT(position(e.button), position(id)) << e.button << " lies above " << id;
 }
