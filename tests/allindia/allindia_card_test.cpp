@@ -271,6 +271,11 @@ TEST_F(AllIndiaCard, ResetClearsTheCardAndGenerateWorksAgain) {
 }
 
 TEST_F(AllIndiaCard, GenerateOnlyOnceBetweenTwoResets) {
+    // The reset is hidden from the Load on: pressing it first changes nothing.
+    form3.type("Combo4", "RED SOIL");
+    reset();
+    EXPECT_EQ(form3.text("Combo4"), "RED SOIL");
+    form3.type("Combo4", "SELECT");
     generate();
     form3.type(text5(19), "0.3");
     generate();   // hidden: nothing happens
