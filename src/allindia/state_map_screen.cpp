@@ -122,10 +122,13 @@ const std::vector<forms::Design>& hiddenHalfRows() {
         r.push_back({Kind::ComboBox, "Combo2", noIndex, "", 8280, 2880, 1815, 315});
         const char* soilTexts[] = {"100", "40", "35", "25", "1.4"};
         for (int i = 0; i <= 4; ++i) r.push_back({Kind::TextBox, "Text3", i, "", 8280, 3360 + i * 480, 1095, 315, soilTexts[i]});
+        // Stacked in this order, but standing top to bottom as penetrometer (1), water
+        // entry (2), structure (5), aggregate stability (6) and pH (8) on the sheet.
         const int scores[] = {1, 2, 6, 5, 8};
+        const int rows[] = {0, 1, 3, 2, 4};
         const char* scoreTexts[] = {"6", "7", "7", "8", "6"};
-        for (int row = 0; row < 5; ++row)
-            r.push_back({Kind::TextBox, "Text2", scores[row], "", 6360, 6000 + row * 480, 855, 315, scoreTexts[row]});
+        for (int i = 0; i < 5; ++i)
+            r.push_back({Kind::TextBox, "Text2", scores[i], "", 6360, 6000 + rows[i] * 480, 855, 315, scoreTexts[i]});
         // The window's background picture: the assessment sheet, of which only the heading band shows.
         r.push_back({Kind::Picture, "Sheet", noIndex, "", 0, 0, 11505, 10935});
         return r;

@@ -117,6 +117,22 @@ TEST_F(UnreachableTest, DirectChildrenStackInDesignOrderChemicalPanelInFront) {
     EXPECT_FALSE(ap.has("Picture1(2)"));
 }
 
+// The grid's four columns side by side, the status words and the chain's prompts centred.
+TEST_F(UnreachableTest, GridColumnsAndCentredCaptions) {
+    forms::Screen& ap = open(apScreenId);
+    const std::vector<std::pair<std::string, int>> columns = {
+        {"Label1(7)", 855}, {"Label1(12)", 1815}, {"Label1(23)", 3615}, {"Label1(34)", 3615}};
+    int left = 0;
+    for (const auto& [id, width] : columns) {
+        EXPECT_EQ(ap.control(id)->left, left) << id;
+        EXPECT_EQ(ap.control(id)->width, width) << id;
+        left += width;
+    }
+    for (const char* id : {"Label1(2)", "Label1(11)", "Label3(35)", "Label3(36)"})
+        EXPECT_EQ(ap.control(id)->style.align, forms::Align::Center) << id;
+    EXPECT_EQ(ap.control("Label1(18)")->style.align, forms::Align::Left);
+}
+
 // The state table of the panel switches, click by click.
 TEST_F(UnreachableTest, PanelSwitchesFollowTheStateTable) {
     open(apScreenId);

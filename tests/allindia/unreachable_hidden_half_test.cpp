@@ -51,6 +51,19 @@ TEST_F(HiddenHalf, NothingThatCanBeClickedAfterTheLoadShowsIt) {
     }
 }
 
+// The physical score fields stand top to bottom in the order of the sheet's rows.
+TEST_F(HiddenHalf, PhysicalScoreFieldsTopToBottom) {
+    const std::vector<std::pair<std::string, std::string>> fields = {
+        {"Text2(1)", "6"}, {"Text2(2)", "7"}, {"Text2(5)", "8"}, {"Text2(6)", "7"}, {"Text2(8)", "6"}};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        EXPECT_EQ(text(fields[i].first), fields[i].second) << fields[i].first;
+        if (i > 0) {
+            EXPECT_LT(screen().control(fields[i - 1].first)->top, screen().control(fields[i].first)->top)
+                << fields[i].first;
+        }
+    }
+}
+
 TEST_F(HiddenHalf, StepsOfTheChainAndTheirBackButtons) {
     enterChain();
     EXPECT_TRUE(visible("Picture1(1)") && visible("Command37") && visible("Command3"));

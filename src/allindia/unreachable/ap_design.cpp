@@ -6,6 +6,7 @@
 
 #include "allindia/state_screen_art.h"
 #include "allindia/state_screen_names.h"
+#include "forms/control.h"
 
 namespace allindia::unreachable {
 
@@ -91,7 +92,8 @@ void gridRows(std::vector<Design>& r) {
     r.push_back({Kind::Picture, "Picture1", 1, "", 1680, 1800, 9855, 8895});
     r.push_back({Kind::Label, "Label1", 0, gridPanel, 0, 0, 9855, 375, "  SOIL HEALTH STATUS AND RECOMMENDATIONS"});
     const int lefts[] = {0, 855, 2670, 6285};
-    const int widths[] = {855, 1815, 3615, 3570};
+    // The last column runs a little past the panel's right edge, which clips it.
+    const int widths[] = {855, 1815, 3615, 3615};
     const int headings[] = {1, 17, 28, 39};
     const char* headingTexts[] = {"SOIL HEALTH ", "APPARENT SITUATION", "POSSIBLE CAUSES", "RECOMMENDATIONS"};
     for (int c = 0; c < 4; ++c)
@@ -225,6 +227,9 @@ void addApDesign(forms::Screen& screen) {
     for (const char* id : {"Text2(0)", "Text2(1)", "Text2(2)", "Text2(3)", "Text2(4)", "Text2(5)", "Text2(6)",
                            "Text2(7)", "Text2(8)", "Text2(9)"})
         screen.control(id)->style.align = forms::Align::Center;
+    // The grid's status column and the chain's two prompt lines read centred.
+    for (int i = 1; i <= 11; ++i) screen.control(forms::controlId("Label1", i))->style.align = forms::Align::Center;
+    for (const char* id : {"Label3(35)", "Label3(36)"}) screen.control(id)->style.align = forms::Align::Center;
     screen.control("Text1(5)")->accessibleName = "Plot number";
     static const std::vector<ArtRow> art = {
         {"FormPicture", "allindia/state/ap-sheet", "Soil health card: field test score card"},
