@@ -57,6 +57,12 @@ def digits(rng, count, first="9"):
     return first + "".join(str(rng.randint(0, 9)) for _ in range(count - 1))
 
 
+def unreal(number, lead):
+    """The number led by a digit that no Indian mobile number (6 to 9) or Aadhaar number (2 to 9) begins
+    with, so that no stored number can reach a real person."""
+    return lead + number[1:]
+
+
 def main():
     rng = seeded("cuttack")
     filled_s = [k for k in ALL if k not in NO_SULPHUR]
@@ -94,8 +100,9 @@ def main():
         lon_decimals = 5 if k in LON_FIVE else 4 if k in LON_FOUR else 15
         values = {
             "block": "Tangi", "district": "Cuttak", "irrigation": irrigation, "village": village,
-            "mobileNumber": digits(rng, 10, rng.choice("6789")) if k in MOBILE_SAMPLES else "",
-            "idNumber": digits(rng, 14 if k in LONG_ID else 12, rng.choice("2345678")) if k in ID_SAMPLES else "",
+            "mobileNumber": unreal(digits(rng, 10, rng.choice("6789")), "5") if k in MOBILE_SAMPLES else "",
+            "idNumber": unreal(digits(rng, 14 if k in LONG_ID else 12, rng.choice("2345678")), "1")
+            if k in ID_SAMPLES else "",
             "latitude": "" if k in NO_PLACE else "%.*f" % (lat_decimals, north),
             "longitude": "" if k in NO_PLACE else "%.*f" % (lon_decimals, east),
         }

@@ -20,8 +20,9 @@ NAMES = [
 ]
 NAMES[18] = NAMES[13]
 
-MOBILES = {1: "9437215806", 2: "9861047392", 3: "7978310564", 4: "9438862017", 5: "8895123746",
-           6: "9777402139", 7: "9040681257", 14: "9938274610", 15: "7008512943"}
+# Mobile numbers begin with 5: no Indian mobile number does, so none of them reaches a real person.
+MOBILES = {1: "5437215806", 2: "5861047392", 3: "5978310564", 4: "5438862017", 5: "5895123746",
+           6: "5777402139", 7: "5040681257", 14: "5938274610", 15: "5008512943"}
 
 # (village, E-text minutes and seconds base, N-text minutes and seconds base) per block part.
 VILLAGES = [

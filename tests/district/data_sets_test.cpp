@@ -103,3 +103,27 @@ TEST(DataSets, CascadeDataSetsNameControlsAndFields) {
         for (const auto& [list, text] : set.entries) EXPECT_EQ(list.rfind("Combo", 0), 0u) << folder << " " << list;
     }
 }
+
+// Stored mobile and identity numbers are invented in forms no real number takes: a mobile number
+// begins with a digit below 6 (every Indian mobile number begins with 6 to 9), and an identity number
+// of digits only begins with 0 or 1 (an Aadhaar number begins with 2 to 9). So none reaches a person.
+TEST(DataSets, StoredNumbersBelongToNoRealPerson) {
+    const auto digitsOnly = [](const std::string& t) {
+        return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    for (const std::string& folder : district::embeddedFolders()) {
+        const district::SampleSet& set = district::sampleSet(folder);
+        const auto column = [&](const char* field) {
+            return static_cast<std::size_t>(std::find(set.fields.begin(), set.fields.end(), field) - set.fields.begin());
+        };
+        const std::size_t mobile = column("mobileNumber"), id = column("idNumber");
+        for (const district::SampleRow& row : set.samples) {
+            if (mobile < row.values.size() && !row.values[mobile].empty()) {
+                EXPECT_LT(row.values[mobile][0], '6') << folder << " " << row.key << ": " << row.values[mobile];
+            }
+            if (id < row.values.size() && digitsOnly(row.values[id])) {
+                EXPECT_LT(row.values[id][0], '2') << folder << " " << row.key << ": " << row.values[id];
+            }
+        }
+    }
+}
