@@ -111,7 +111,7 @@ void applyMaharashtraLook(forms::Screen& screen) {
         if (c.kind == Kind::TextBox || c.kind == Kind::ComboBox) c.style.back = among(c, productLists) ? green : cream;
         fieldLook(c);
     }
-    if (Control* rating = screen.control("Picture2(0)")) rating->style.back = paleGreen;
+    if (Control* rating = screen.control("Picture2(0)")) rating->style.back = green;
     // The biological grid's rows are 975 high, too low for the longest poor-class
     // texts in the small bold face; its three text columns take a smaller regular
     // face, so every text shows whole and the status words keep the bold one.

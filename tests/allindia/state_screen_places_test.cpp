@@ -451,6 +451,8 @@ TEST_F(StatePlaces, FacesAndGroundsOfTheFieldsAndLists) {
         {"Form4", "Label2(25)", 8.25, true, std::nullopt},
         {"Form4", "Label2(22)", 8.25, true, std::nullopt},
         {"Form4", "Label2(17)", 8.25, true, std::nullopt},
+        // The rating column's own ground, &H0080FF80&.
+        {"Form4", "Picture2(0)", 8.25, true, green},
     };
     for (const char* screen : {"Form3", "Form4"}) {
         forms::Screen& s = open(screen);
