@@ -164,4 +164,16 @@ TEST_F(MaharashtraRequirement, ACropWithoutRecordLeavesNoEarlierNumbers) {
     EXPECT_EQ(s.text("Label3(39)"), "Greengram");
 }
 
+TEST_F(MaharashtraRequirement, AKharifCropStillAtSelectIsNoFault) {
+    // "ALL" checks no crop: no box, no ceiling row, no record, and the panel opens.
+    // The crop step refuses "SELECT": the crop is chosen, the inputs shown, then put back.
+    forms::Screen& s = inputs("Khariff", "Maize");
+    s.setText("Combo3(2)", "SELECT");
+    s.click("COMMAND15");
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(s.isVisible("Picture1(3)"));
+    EXPECT_EQ(need(s), (Three{"", "", ""}));
+    EXPECT_EQ(s.text("Label3(39)"), "SELECT");
+}
+
 }  // namespace

@@ -160,6 +160,7 @@ TEST_F(MainRequirement, CeilingBoxesAndTheirPanels) {
         {"Maize", "90.5", "YOU HAVE SET A VERY HIGH TARGET YIELD FOR MAIZE. "},
         {"Rice(40-80 q/ha)", "120", nullptr},
         {"Sorghum", "50", nullptr},
+        {"Sugarcane", "1500", nullptr},
         {"Sorghum", "50.01", "YOU HAVE SET A VERY HIGH TARGET YIELD FOR SORGHUM. "},
         {"Rice (40-80 q/ha)", "95", "YOU HAVE SET A VERY HIGH TARGET YIELD FOR RICE. "},
     };

@@ -140,6 +140,18 @@ TEST_F(RequirementTable, NDoseLimitsAtTheirEdges) {
             << c.crop << "/" << c.column << " " << c.dose;
 }
 
+TEST_F(RequirementTable, SoybeanAtThirtyMeetsBothNLimitsThroughTheScreen) {
+    // The dose 111.9 shows "30"; with 275 and a credit of 55 the dose 7.4 shows "20".
+    soil(s, "0", "20", "235");
+    fill("Select", "0");
+    EXPECT_EQ(cell(22), "30");
+    EXPECT_EQ(cell(62), "65.22");
+    soil(s, "275", "20", "235");
+    fill("FYM", "11");
+    EXPECT_EQ(cell(22), "20");
+    EXPECT_EQ(cell(62), "43.48");
+}
+
 TEST_F(RequirementTable, AClassLimitBelongsToTheLowerClass) {
     struct Case {
         const ClassFactors* classes;
