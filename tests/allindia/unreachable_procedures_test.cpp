@@ -93,6 +93,54 @@ TEST_P(StateScreenProcedures, SoilTypeRequirementOnTheKharifCrop) {
     EXPECT_EQ(titles(), Texts{"SELECT SOIL TYPE"});
 }
 
+// Crop texts of the ceiling rows and of the coefficient cases, which differ.
+struct SoilTypeCase {
+    const char* crop;
+    const char* soil;
+    const char* target;
+    const char* message;   // the ceiling message, or nullptr
+    bool opensPanel;
+    Texts aT;              // "kept" where no coefficient case matches
+};
+
+class SoilTypeCases : public UnreachableTest, public ::testing::WithParamInterface<SoilTypeCase> {};
+
+TEST_P(SoilTypeCases, CeilingRowsAndCoefficientCases) {
+    const SoilTypeCase& c = GetParam();
+    open("Form3");
+    for (const char* id : {"Label3(20)", "Label3(21)", "Label3(22)"}) screen().setText(id, "kept");
+    type("Combo3(2)", c.crop);
+    type("Combo3(4)", c.soil);
+    type("Combo3(5)", "Mahsuri (55 q/ha)");
+    type("Text4", c.target);
+    screen().call(procSoilTypeCropRequirement);
+    if (c.message) {
+        ASSERT_EQ(titles(), Texts{"ADJUST TARGET YIELD"});
+        EXPECT_EQ(messages.shown[0].prompt, c.message);
+    } else {
+        EXPECT_TRUE(messages.shown.empty());
+    }
+    EXPECT_EQ(screen().isShown("Picture1(3)"), c.opensPanel);
+    EXPECT_EQ((Texts{text("Label3(20)"), text("Label3(21)"), text("Label3(22)")}), c.aT);
+    EXPECT_EQ(text("Label3(33)"), "MIXED FERTILIZER");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form3, SoilTypeCases,
+    ::testing::Values(
+        SoilTypeCase{"Rice(40-80 q/ha)", "Alluvial", "10", nullptr, true, {"34.7", "25.3", "18.9"}},
+        SoilTypeCase{"Rice(40-80 q/ha)", "Sandy Loam", "10", nullptr, true, {"34.7", "25.3", "18.9"}},
+        SoilTypeCase{"Rice(40-80 q/ha)", "Alluvial", "200", nullptr, true, {"694", "506", "378"}},
+        SoilTypeCase{"Rice (40-80 q/ha)", "Alluvial", "91", "YOU HAVE SET A VERY HIGH TARGET YIELD FOR RICE. ", false,
+                     {"kept", "kept", "kept"}},
+        SoilTypeCase{"Rice (40-80 q/ha)", "Alluvial", "90", nullptr, true, {"kept", "kept", "kept"}},
+        SoilTypeCase{"Mustard (15-30 q/ha)", "Alluvial", "31", "YOU HAVE SET A VERY HIGH TARGET YIELD FOR MUSTARD. ",
+                     false, {"kept", "kept", "kept"}},
+        SoilTypeCase{"Linseed", "Alluvial", "10", nullptr, false, {"kept", "kept", "kept"}},
+        SoilTypeCase{"Ragi", "Alluvial", "20", nullptr, true, {"375.2", "65.8", "69.4"}},
+        SoilTypeCase{"Sugarcane (Ratoon)", "Alluvial", "10", nullptr, true, {"kept", "kept", "kept"}},
+        SoilTypeCase{"Colocassia", "Alluvial", "10", nullptr, true, {"kept", "kept", "kept"}}));
+
 TEST_P(StateScreenProcedures, AssessmentEntryStepSkipsTheMapItHasNot) {
     EXPECT_FALSE(screen().has("Picture1(2)"));
     screen().call(procAssessmentEntryStep);
