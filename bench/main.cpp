@@ -3,7 +3,10 @@
 //   GENERATE in the model        under 1 ms     (Google Benchmark)
 //   peak memory at rest          under 100 MB   (ru_maxrss once the first window is painted)
 // Run without arguments for the whole report. "--startup palvera|tendrik" is the
-// child mode the report starts itself in, so each start is a fresh process.
+// child mode the report starts itself in, so each start is a fresh process; so are
+// "--empty-window", "--switch-times <program>" and "--switch-memory <program> <count>"
+// (window_figures.h): start against an empty Qt window, screen switches to first
+// paint, resident memory over many switches.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -13,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -24,6 +28,7 @@
 #include "district/palvera.h"
 #include "forms/recording_ports.h"
 #include "qtui/session.h"
+#include "window_figures.h"
 
 namespace {
 
@@ -43,6 +48,14 @@ const std::vector<Edition>& editions() {
         {"tendrik", allindia::registerTendrik, allindia::tendrikStartScreen, {"Form3"}},
     };
     return all;
+}
+
+// The pair of screens whose switches weigh most on the front end.
+bench::WindowedProgram windowed(const Edition& e) {
+    // Tendrik: the state map and the main state screen; Palvera: the district
+    // menu and Dhenkanal, the cascade with the most lists and maps.
+    const std::pair<std::string, std::string> pair{"Form1", e.name == "tendrik" ? "Form3" : "Form11"};
+    return {e.name, e.registerScreens, e.startScreen, pair};
 }
 
 const Edition* findEdition(const std::string& name) {
@@ -285,6 +298,15 @@ int main(int argc, char** argv) {
         const Edition* edition = findEdition(argv[2]);
         return edition ? startupChild(*edition, argc, argv) : 2;
     }
+    if (argc == 4 && std::string(argv[1]) == "--switch-memory") {
+        const Edition* edition = findEdition(argv[2]);
+        return edition ? bench::switchMemoryChild(windowed(*edition), std::atoi(argv[3]), argc, argv) : 2;
+    }
+    if (argc == 3 && std::string(argv[1]) == "--switch-times") {
+        const Edition* edition = findEdition(argv[2]);
+        return edition ? bench::switchTimesChild(windowed(*edition), argc, argv) : 2;
+    }
+    if (argc == 2 && std::string(argv[1]) == "--empty-window") return bench::emptyWindowChild(argc, argv);
 
     for (const Edition& e : editions()) {
         benchmark::RegisterBenchmark(("generate/" + e.name).c_str(), generateCard, &e)
@@ -338,5 +360,8 @@ int main(int argc, char** argv) {
         if (found != reporter.microseconds.end())
             std::printf("%-9s %-32s %9.1f us %8s\n", "tendrik", measure, found->second, "1 ms");
     }
+    std::vector<bench::WindowedProgram> windowedPrograms;
+    for (const Edition& e : editions()) windowedPrograms.push_back(windowed(e));
+    bench::reportWindowFigures(windowedPrograms, selfPath());
     return 0;
 }

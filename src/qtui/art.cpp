@@ -1,6 +1,9 @@
 #include "qtui/art.h"
 
+#include <QCache>
 #include <QCoreApplication>
+#include <QImage>
+#include <QPaintDevice>
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
@@ -20,6 +23,18 @@ namespace {
 QString fromView(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QColor rgb(std::uint32_t value) { return QColor::fromRgb((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF); }
+
+QImage renderDrawing(QSvgRenderer& drawing, QSize size, qreal ratio, const QColor& ground, bool ownSize) {
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(ground);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    // With its own size the drawing starts at the top-left corner and what lies beyond is cut.
+    drawing.render(&painter, QRectF(QPointF(0, 0), ownSize ? QSizeF(drawing.defaultSize()) : QSizeF(size)));
+    return image;
+}
 
 // Parsed drawings, one per key, kept for the life of the application (a key
 // that has no drawing is remembered too, so it is looked for once).
@@ -47,6 +62,26 @@ public:
         return renderer;
     }
 
+    // The drawing as painted at one size on one ground, kept across windows:
+    // rendering a drawing with many words takes longer than opening the window.
+    const QImage& rendered(QSvgRenderer& drawing, const std::string& key, QSize size, qreal ratio,
+                           const QColor& ground, bool ownSize) {
+        const QString id = QStringLiteral("%1|%2x%3|%4|%5|%6")
+                               .arg(QString::fromStdString(key))
+                               .arg(size.width())
+                               .arg(size.height())
+                               .arg(ratio)
+                               .arg(ground.rgba())
+                               .arg(ownSize ? 1 : 0);
+        if (const QImage* found = images_.object(id)) return *found;
+        auto* image = new QImage(renderDrawing(drawing, size, ratio, ground, ownSize));
+        images_.insert(id, image, qMax<qsizetype>(1, image->sizeInBytes() / 1024));
+        if (const QImage* kept = images_.object(id)) return *kept;
+        // Larger than the whole cache: kept until the next one.
+        last_ = renderDrawing(drawing, size, ratio, ground, ownSize);
+        return last_;
+    }
+
     static DrawingCache& instance() {
         static QPointer<DrawingCache> cache;
         if (!cache) cache = new DrawingCache(QCoreApplication::instance());
@@ -55,6 +90,8 @@ public:
 
 private:
     QHash<QString, QSvgRenderer*> renderers_;
+    QCache<QString, QImage> images_{48 * 1024};  // kilobytes
+    QImage last_;
 };
 
 // The largest size not above the picture's own at which the words fit the area,
@@ -93,18 +130,13 @@ void paintArt(QPainter& painter, const QRect& area, const std::string& key, cons
         paintWords(painter, area, *word);
         return;
     }
-    painter.fillRect(area, ground);
     QSvgRenderer* drawing = DrawingCache::instance().renderer(key);
-    if (!drawing) return;
-    if (!ownSize) {
-        drawing->render(&painter, QRectF(area));
+    if (!drawing || area.isEmpty()) {
+        painter.fillRect(area, ground);
         return;
     }
-    const QRect own(area.topLeft(), drawing->defaultSize());
-    painter.save();
-    painter.setClipRect(area.intersected(own));
-    drawing->render(&painter, QRectF(own));
-    painter.restore();
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    painter.drawImage(area.topLeft(), DrawingCache::instance().rendered(*drawing, key, area.size(), ratio, ground, ownSize));
 }
 
 }  // namespace qtui

@@ -99,8 +99,18 @@ void PictureBox::setArt(const std::string& key, const QColor& ground, bool ownSi
     art_ = key;
     ground_ = ground;
     ownSize_ = ownSize;
+    markOpaque();
     update();
 }
+
+void PictureBox::setSeeThrough(bool seeThrough) {
+    seeThrough_ = seeThrough;
+    markOpaque();
+    update();
+}
+
+// A box that covers all of itself lets Qt skip what lies behind it.
+void PictureBox::markOpaque() { setAttribute(Qt::WA_OpaquePaintEvent, !seeThrough_ && ground_.alpha() == 255); }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
     if (!seeThrough_) {

@@ -22,12 +22,14 @@ public:
     void setArt(const std::string& key, const QColor& ground, bool ownSize = false);
     const std::string& art() const { return art_; }
     // A box with no ground of its own paints nothing but its frame.
-    void setSeeThrough(bool seeThrough) { seeThrough_ = seeThrough; }
+    void setSeeThrough(bool seeThrough);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void markOpaque();
+
     std::string art_;
     QColor ground_;
     bool ownSize_ = false;

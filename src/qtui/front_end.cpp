@@ -1,6 +1,7 @@
 #include "qtui/front_end.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <algorithm>
 
 #include "qtui/list_accessibility.h"
@@ -12,6 +13,11 @@ FrontEnd::FrontEnd(QObject* parent) : QObject(parent) {
     // screen switch hid one window before showing the next.
     QApplication::setQuitOnLastWindowClosed(false);
     installListAccessibility();
+    // The style keeps the pictures of the buttons and lists it paints under
+    // keys that name the palette of their window. Every new window has a new
+    // palette, and the cache never forgets a key it once held, so a long
+    // session grew with every screen switch. The style paints them afresh instead.
+    QPixmapCache::setCacheLimit(0);
     quit_ = [] { QCoreApplication::quit(); };
 }
 

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
@@ -31,6 +32,7 @@ ScreenWindow::ScreenWindow(forms::Screen& screen, QWidget* parent)
     : QWidget(parent, flagsOf(screen.window())), screen_(screen), screenId_(screen.id()) {
     setObjectName(QString::fromStdString(screen.id()));
     setAttribute(Qt::WA_DeleteOnClose, false);
+    qApp->installEventFilter(this);
     placeWindow();
     buildWidgets();
     orderStacking();
@@ -161,12 +163,19 @@ void ScreenWindow::closeEvent(QCloseEvent* event) {
     if (!retired_) emit closedByUser(this);
 }
 
-void ScreenWindow::paintEvent(QPaintEvent* event) {
-    QWidget::paintEvent(event);
-    if (!painted_) {
-        painted_ = true;
-        emit firstPainted(this);
+// The window's first paint is the first paint of the window or of any of its
+// controls: controls that cover the whole window leave nothing of the window
+// itself to paint.
+bool ScreenWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (!painted_ && event->type() == QEvent::Paint && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget == this || isAncestorOf(widget)) {
+            painted_ = true;
+            qApp->removeEventFilter(this);
+            emit firstPainted(this);
+        }
     }
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace qtui
