@@ -439,3 +439,64 @@ TEST(CascadeFarmerLists, DhenkanalsOddNamesAndValueTexts) {
     EXPECT_EQ(*forms::readNumber(recordOf(set, *rowAt(set, "Combo1(6)", 1))["ph"]), 5.3);
     EXPECT_LT(*forms::readNumber("0.1999999999999999"), 0.2);
 }
+
+namespace {
+
+// The written form of a value text: "17" or "16" significant digits, "E" for the exponent form,
+// else "d" and the count of its decimals ("d0" a whole number).
+std::string writtenForm(const std::string& text) {
+    if (text.find('E') != std::string::npos) return "E";
+    std::string digits;
+    for (char c : text)
+        if (c >= '0' && c <= '9') digits += c;
+    const std::size_t significant = digits.size() - std::min(digits.find_first_not_of('0'), digits.size());
+    if (significant >= 16) return std::to_string(significant);
+    const auto point = text.find('.');
+    return "d" + std::to_string(point == std::string::npos ? 0 : text.size() - point - 1);
+}
+
+struct FormCount {
+    std::vector<std::string> lists;
+    std::string field;
+    std::map<std::string, int> forms;
+};
+
+}  // namespace
+
+// How Dhenkanal's block-level values are written, counted over the rows of the lists named.
+TEST(CascadeFarmerLists, DhenkanalBlockValueTextsInTheirWrittenForms) {
+    const Texts athagadAndSadar = {"Combo1(1)", "Combo1(2)"}, gandiaAndKamakhyanagar = {"Combo1(3)", "Combo1(4)"};
+    const std::vector<FormCount> cases = {
+        {athagadAndSadar, "ph", {{"17", 16}, {"d1", 4}, {"d0", 1}}},
+        {athagadAndSadar, "ec", {{"E", 4}, {"d2", 10}, {"17", 2}, {"16", 5}}},
+        {athagadAndSadar, "organicCarbon", {{"17", 19}, {"d2", 2}}},
+        {athagadAndSadar, "nitrogen", {{"17", 19}, {"d1", 1}, {"d0", 1}}},
+        {athagadAndSadar, "phosphorus", {{"17", 9}, {"d1", 6}, {"d0", 6}}},
+        {athagadAndSadar, "potassium", {{"17", 16}, {"d1", 3}, {"d0", 2}}},
+        {gandiaAndKamakhyanagar, "ph", {{"d0", 4}, {"d1", 4}, {"17", 12}}},
+        {gandiaAndKamakhyanagar, "ec", {{"d2", 11}, {"17", 4}, {"16", 2}, {"E", 3}}},
+        {gandiaAndKamakhyanagar, "organicCarbon", {{"d2", 4}, {"17", 16}}},
+        {gandiaAndKamakhyanagar, "nitrogen", {{"d0", 2}, {"17", 18}}},
+        {gandiaAndKamakhyanagar, "phosphorus", {{"d0", 5}, {"d1", 8}, {"17", 7}}},
+        {gandiaAndKamakhyanagar, "potassium", {{"d0", 4}, {"d1", 2}, {"17", 14}}},
+        {{"Combo1(5)"}, "ph", {{"17", 15}}},
+        {{"Combo1(5)"}, "ec", {{"d2", 6}, {"16", 6}, {"E", 3}}},
+        {{"Combo1(5)"}, "organicCarbon", {{"17", 14}, {"d2", 1}}},
+        {{"Combo1(5)"}, "nitrogen", {{"17", 13}, {"d1", 1}, {"d0", 1}}},
+        {{"Combo1(5)"}, "phosphorus", {{"17", 9}, {"d1", 2}, {"d0", 4}}},
+        {{"Combo1(5)"}, "potassium", {{"17", 14}, {"d1", 1}}},
+        {{"Combo1(6)"}, "ph", {{"17", 5}}},
+        {{"Combo1(6)"}, "ec", {{"d2", 3}, {"16", 2}}},
+        {{"Combo1(6)"}, "organicCarbon", {{"17", 5}}},
+        {{"Combo1(6)"}, "nitrogen", {{"17", 4}, {"d0", 1}}},
+        {{"Combo1(6)"}, "phosphorus", {{"d0", 2}, {"d1", 1}, {"17", 2}}},
+        {{"Combo1(6)"}, "potassium", {{"17", 4}, {"d1", 1}}},
+    };
+    const SampleSet& set = district::sampleSet("dhenkanal");
+    for (const FormCount& c : cases) {
+        std::map<std::string, int> forms;
+        for (const std::string& list : c.lists)
+            for (const SampleRow* row : namedRows(set, list)) ++forms[writtenForm(recordOf(set, *row)[c.field])];
+        EXPECT_EQ(forms, c.forms) << c.lists.front() << " " << c.field;
+    }
+}
