@@ -23,6 +23,9 @@ for position in range(1, 41):
     else:
         name = person(rng, SURNAMES, used, 10 - len(ending), room)
     names.append(name + ending)
+# The names run from 10 to 21 characters, trailing blanks counted: positions 6 and 7 hold the shortest and the
+# longest.
+names[5], names[6] = "Rama Munda", "Dibyasundar Gochhayat"
 
 PLACES = [(" Belposi", "Sadar")] + [(" Basudevpur", "Maidankel")] * 14 + [(" Chaka", "Keonjhar")] * 25
 

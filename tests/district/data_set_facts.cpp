@@ -68,15 +68,21 @@ void check(const ListFacts& f) {
         if (set.entries[i].first == f.list) entries.emplace_back(set.entries[i].second, static_cast<int>(i) + 2);
     ASSERT_EQ(entries.size(), static_cast<std::size_t>(f.entries));
     std::set<std::string> distinctEntries;
+    std::set<std::size_t> lengths;
     const std::regex entryForm(f.entryPattern);
     for (const auto& [text, line] : entries) {
         distinctEntries.insert(text);
+        lengths.insert(text.size());
         const std::string at = f.folder + "/entries.csv line " + std::to_string(line) + " (\"" + text + "\")";
         EXPECT_TRUE(std::regex_match(text, entryForm)) << at;
         EXPECT_GE(text.size(), static_cast<std::size_t>(f.shortest)) << at;
         EXPECT_LE(text.size(), static_cast<std::size_t>(f.longest)) << at;
     }
     EXPECT_EQ(distinctEntries.size(), static_cast<std::size_t>(f.distinctEntries));
+    if (f.lengthsReached && !lengths.empty()) {
+        EXPECT_EQ(*lengths.begin(), static_cast<std::size_t>(f.shortest)) << f.folder << " shortest entry";
+        EXPECT_EQ(*lengths.rbegin(), static_cast<std::size_t>(f.longest)) << f.folder << " longest entry";
+    }
     for (const auto& [pattern, count] : f.entryCounts) {
         const std::regex form(pattern);
         int matching = 0;

@@ -69,6 +69,7 @@ struct ListFacts {
     bool nameless = false;        // a nameless sample after them
     std::string entryPattern;     // every entry matches it as a whole
     int shortest = 0, longest = 0;  // entry lengths in bytes (the names are plain ASCII)
+    bool lengthsReached = false;    // some entry is the shortest and some the longest
     // When foldCase: different entries stay different when case is ignored and these characters are dropped.
     bool foldCase = false;
     std::string foldAway;

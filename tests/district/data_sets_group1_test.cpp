@@ -252,6 +252,7 @@ ListFacts kendrapada() {
 ListFacts keonjhar() {
     ListFacts f = facts("keonjhar", "Combo1(1)", 40, 40, run(1, 40), 40,
                         "[A-Z][a-z]+( [A-Z][a-z]+){1,2}(, | )?", 10, 21);
+    f.lengthsReached = true;
     f.foldCase = true;
     f.foldAway = " ,";
     for (int r : {1, 6, 7, 8, 11, 13, 14, 15, 18, 19, 31, 36, 37, 38, 39, 40})
