@@ -25,7 +25,8 @@ QString fromView(std::string_view s) { return QString::fromUtf8(s.data(), static
 QColor rgb(std::uint32_t value) { return QColor::fromRgb((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF); }
 
 QImage renderDrawing(QSvgRenderer& drawing, QSize size, qreal ratio, const QColor& ground, bool ownSize) {
-    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    // On an opaque ground the picture is opaque too, and copies without blending.
+    QImage image(size * ratio, ground.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(ground);
     QPainter painter(&image);
