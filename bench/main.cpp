@@ -306,7 +306,8 @@ int main(int argc, char** argv) {
         const Edition* edition = findEdition(argv[2]);
         return edition ? bench::switchTimesChild(windowed(*edition), argc, argv) : 2;
     }
-    if (argc == 2 && std::string(argv[1]) == "--empty-window") return bench::emptyWindowChild(argc, argv);
+    if (argc == 2 && std::string(argv[1]) == "--empty-window") return bench::emptyWindowChild(argc, argv, false);
+    if (argc == 2 && std::string(argv[1]) == "--words-window") return bench::emptyWindowChild(argc, argv, true);
 
     for (const Edition& e : editions()) {
         benchmark::RegisterBenchmark(("generate/" + e.name).c_str(), generateCard, &e)

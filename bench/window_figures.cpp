@@ -1,6 +1,7 @@
 #include "window_figures.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPixmapCache>
 #include <QTimer>
 #include <QWidget>
@@ -134,11 +135,13 @@ int switchTimesChild(const WindowedProgram& p, int argc, char** argv) {
     return 0;
 }
 
-int emptyWindowChild(int argc, char** argv) {
+int emptyWindowChild(int argc, char** argv, bool withWords) {
     offscreen();
     QApplication application(argc, argv);
     EmptyWindow window;
     window.resize(640, 480);
+    // Words make Qt load its font database, which an empty window never needs.
+    if (withWords) (new QLabel(QStringLiteral("Soil health card"), &window))->move(20, 20);
     window.show();
     QTimer::singleShot(20000, [] { QCoreApplication::exit(2); });
     return QApplication::exec() == 2 ? 1 : 0;
@@ -152,6 +155,8 @@ void reportWindowFigures(const std::vector<WindowedProgram>& programs, const std
         std::string line;
         double t = timeToFirstLine(quoted + " --empty-window", line);
         if (line.rfind("started", 0) == 0) starts["empty"].push_back(t);
+        t = timeToFirstLine(quoted + " --words-window", line);
+        if (line.rfind("started", 0) == 0) starts["words"].push_back(t);
         for (const WindowedProgram& p : programs) {
             t = timeToFirstLine(quoted + " --startup " + p.name, line);
             if (line.rfind("started", 0) == 0) starts[p.name].push_back(t);
@@ -160,12 +165,15 @@ void reportWindowFigures(const std::vector<WindowedProgram>& programs, const std
     const double empty = median(starts["empty"]);
     std::printf("\nStart to first painted window, as the parent sees it (libraries loaded too), median of 20\n"
                 "interleaved starts, offscreen:\n");
+    const double words = median(starts["words"]);
     std::printf("  %-15s %7.1f ms\n", "empty Qt window", empty * 1000);
+    std::printf("  %-15s %7.1f ms   %.2f times the empty window (one label: the font database loads)\n",
+                "window, 1 label", words * 1000, empty > 0 ? words / empty : 0);
     for (const WindowedProgram& p : programs) {
         if (starts[p.name].empty()) continue;
         const double m = median(starts[p.name]);
-        std::printf("  %-15s %7.1f ms   %.2f times the empty window (aim: 1.3)\n", p.name.c_str(), m * 1000,
-                    empty > 0 ? m / empty : 0);
+        std::printf("  %-15s %7.1f ms   %.2f times the empty window (aim: 1.3), %.2f times the labelled one\n",
+                    p.name.c_str(), m * 1000, empty > 0 ? m / empty : 0, words > 0 ? m / words : 0);
     }
     std::printf("\nScreen switch to the new window's first paint: the first time, and the median of 7 (aim: under 40 ms):\n");
     for (const WindowedProgram& p : programs) {

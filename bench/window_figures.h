@@ -20,7 +20,8 @@ struct WindowedProgram {
 // Child modes, run in a fresh process each; they print one line and return the exit code.
 int switchMemoryChild(const WindowedProgram& program, int switches, int argc, char** argv);
 int switchTimesChild(const WindowedProgram& program, int argc, char** argv);
-int emptyWindowChild(int argc, char** argv);
+// An empty window, or one with a single label (withWords), painted once.
+int emptyWindowChild(int argc, char** argv, bool withWords);
 
 // The report, which starts the children above.
 void reportWindowFigures(const std::vector<WindowedProgram>& programs, const std::string& self);
