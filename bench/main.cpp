@@ -135,7 +135,7 @@ Startup measureStartup(const std::string& name) {
     std::vector<Startup> runs;
     std::string note;
     for (int run = 0; run < 5; ++run) {
-        // Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict) on "literal" + std::string.
+        // Built up one string at a time: GCC 12 at -O3 warns (-Wrestrict) on "literal" + std::string.
         std::string command = "'";
         command += selfPath();
         command += "' --startup ";
