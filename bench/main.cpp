@@ -6,7 +6,8 @@
 // child mode the report starts itself in, so each start is a fresh process; so are
 // "--empty-window", "--switch-times <program>" and "--switch-memory <program> <count>"
 // (window_figures.h): start against an empty Qt window, screen switches to first
-// paint, resident memory over many switches.
+// paint, resident memory over many switches. "--windows" reports the starts and the
+// switches alone.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -308,6 +309,13 @@ int main(int argc, char** argv) {
     }
     if (argc == 2 && std::string(argv[1]) == "--empty-window") return bench::emptyWindowChild(argc, argv, false);
     if (argc == 2 && std::string(argv[1]) == "--words-window") return bench::emptyWindowChild(argc, argv, true);
+    if (argc == 2 && std::string(argv[1]) == "--windows") {
+        // The starts and screen switches alone, in a minute: for work on the front end's speed.
+        std::vector<bench::WindowedProgram> programs;
+        for (const Edition& e : editions()) programs.push_back(windowed(e));
+        bench::reportWindowFigures(programs, selfPath(), false);
+        return 0;
+    }
 
     for (const Edition& e : editions()) {
         benchmark::RegisterBenchmark(("generate/" + e.name).c_str(), generateCard, &e)

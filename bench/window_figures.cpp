@@ -147,7 +147,7 @@ int emptyWindowChild(int argc, char** argv, bool withWords) {
     return QApplication::exec() == 2 ? 1 : 0;
 }
 
-void reportWindowFigures(const std::vector<WindowedProgram>& programs, const std::string& self) {
+void reportWindowFigures(const std::vector<WindowedProgram>& programs, const std::string& self, bool withMemory) {
     const std::string quoted = "'" + self + "'";
     // Starts, interleaved so that a busy moment of the machine weighs on all alike.
     std::map<std::string, std::vector<double>> starts;
@@ -186,6 +186,7 @@ void reportWindowFigures(const std::vector<WindowedProgram>& programs, const std
                 std::printf("  %-9s %-10s %7.1f ms first, %7.1f ms median\n", p.name.c_str(), id, first, ms);
         }
     }
+    if (!withMemory) return;
     std::printf("\nResident memory over screen switches of the heaviest pair (aim: within 5 MB):\n");
     for (const WindowedProgram& p : programs) {
         long thousand = 0, tenThousand = 0;

@@ -23,7 +23,8 @@ int switchTimesChild(const WindowedProgram& program, int argc, char** argv);
 // An empty window, or one with a single label (withWords), painted once.
 int emptyWindowChild(int argc, char** argv, bool withWords);
 
-// The report, which starts the children above.
-void reportWindowFigures(const std::vector<WindowedProgram>& programs, const std::string& self);
+// The report, which starts the children above; the memory figures take minutes.
+void reportWindowFigures(const std::vector<WindowedProgram>& programs, const std::string& self,
+                         bool withMemory = true);
 
 }  // namespace bench

@@ -10,9 +10,11 @@
 #include <QHash>
 #include <QPainter>
 #include <QPointer>
+#include <QResource>
 #include <QSvgRenderer>
 #include <QtGlobal>
 #include <cmath>
+#include <cstring>
 
 #include "assets/word_pictures.h"
 
@@ -24,7 +26,29 @@ QString fromView(std::string_view s) { return QString::fromUtf8(s.data(), static
 
 QColor rgb(std::uint32_t value) { return QColor::fromRgb((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF); }
 
-QImage renderDrawing(QSvgRenderer& drawing, QSize size, qreal ratio, const QColor& ground, bool ownSize) {
+// The picture the build painted of a drawing at one size in pixels, if it did:
+// its width and height, then its premultiplied pixels. The image refers to the
+// resource's bytes, which `bytes` keeps.
+QImage preparedPicture(const std::string& key, QSize pixels, QByteArray& bytes) {
+    const QString path = QStringLiteral(":/drawn/%1@%2x%3.pixels")
+                             .arg(QString::fromStdString(key))
+                             .arg(pixels.width())
+                             .arg(pixels.height());
+    QResource resource(path);
+    if (!resource.isValid()) return {};
+    bytes = resource.uncompressedData();
+    qint32 size[2] = {};
+    if (bytes.size() < qsizetype(sizeof size)) return {};
+    std::memcpy(size, bytes.constData(), sizeof size);
+    if (size[0] != pixels.width() || size[1] != pixels.height() ||
+        bytes.size() != qsizetype(sizeof size) + qsizetype(size[0]) * size[1] * 4)
+        return {};
+    return QImage(reinterpret_cast<const uchar*>(bytes.constData()) + sizeof size, size[0], size[1], size[0] * 4,
+                  QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage renderDrawing(QSvgRenderer& drawing, const std::string& key, QSize size, qreal ratio, const QColor& ground,
+                     bool ownSize) {
     // On an opaque ground the picture is opaque too, and copies without blending.
     QImage image(size * ratio, ground.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
@@ -33,7 +57,17 @@ QImage renderDrawing(QSvgRenderer& drawing, QSize size, qreal ratio, const QColo
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     // With its own size the drawing starts at the top-left corner and what lies beyond is cut.
-    drawing.render(&painter, QRectF(QPointF(0, 0), ownSize ? QSizeF(drawing.defaultSize()) : QSizeF(size)));
+    const QSize drawn = ownSize ? drawing.defaultSize() : size;
+    // Rendering a large drawing with many words takes longer than opening its
+    // window; the build has painted the large ones at the sizes they are shown.
+    QByteArray bytes;
+    QImage prepared = preparedPicture(key, drawn * ratio, bytes);
+    if (!prepared.isNull()) {
+        prepared.setDevicePixelRatio(ratio);
+        painter.drawImage(QPointF(0, 0), prepared);
+    } else {
+        drawing.render(&painter, QRectF(QPointF(0, 0), QSizeF(drawn)));
+    }
     return image;
 }
 
@@ -75,11 +109,11 @@ public:
                                .arg(ground.rgba())
                                .arg(ownSize ? 1 : 0);
         if (const QImage* found = images_.object(id)) return *found;
-        auto* image = new QImage(renderDrawing(drawing, size, ratio, ground, ownSize));
+        auto* image = new QImage(renderDrawing(drawing, key, size, ratio, ground, ownSize));
         images_.insert(id, image, qMax<qsizetype>(1, image->sizeInBytes() / 1024));
         if (const QImage* kept = images_.object(id)) return *kept;
         // Larger than the whole cache: kept until the next one.
-        last_ = renderDrawing(drawing, size, ratio, ground, ownSize);
+        last_ = renderDrawing(drawing, key, size, ratio, ground, ownSize);
         return last_;
     }
 
