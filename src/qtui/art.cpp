@@ -47,30 +47,6 @@ QImage preparedPicture(const std::string& key, QSize pixels, QByteArray& bytes) 
                   QImage::Format_ARGB32_Premultiplied);
 }
 
-QImage renderDrawing(QSvgRenderer& drawing, const std::string& key, QSize size, qreal ratio, const QColor& ground,
-                     bool ownSize) {
-    // On an opaque ground the picture is opaque too, and copies without blending.
-    QImage image(size * ratio, ground.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(ground);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    // With its own size the drawing starts at the top-left corner and what lies beyond is cut.
-    const QSize drawn = ownSize ? drawing.defaultSize() : size;
-    // Rendering a large drawing with many words takes longer than opening its
-    // window; the build has painted the large ones at the sizes they are shown.
-    QByteArray bytes;
-    QImage prepared = preparedPicture(key, drawn * ratio, bytes);
-    if (!prepared.isNull()) {
-        prepared.setDevicePixelRatio(ratio);
-        painter.drawImage(QPointF(0, 0), prepared);
-    } else {
-        drawing.render(&painter, QRectF(QPointF(0, 0), QSizeF(drawn)));
-    }
-    return image;
-}
-
 // Parsed drawings, one per key, kept for the life of the application (a key
 // that has no drawing is remembered too, so it is looked for once).
 class DrawingCache : public QObject {
@@ -99,8 +75,8 @@ public:
 
     // The drawing as painted at one size on one ground, kept across windows:
     // rendering a drawing with many words takes longer than opening the window.
-    const QImage& rendered(QSvgRenderer& drawing, const std::string& key, QSize size, qreal ratio,
-                           const QColor& ground, bool ownSize) {
+    // Null when the key has no drawing.
+    const QImage* rendered(const std::string& key, QSize size, qreal ratio, const QColor& ground, bool ownSize) {
         const QString id = QStringLiteral("%1|%2x%3|%4|%5|%6")
                                .arg(QString::fromStdString(key))
                                .arg(size.width())
@@ -108,13 +84,14 @@ public:
                                .arg(ratio)
                                .arg(ground.rgba())
                                .arg(ownSize ? 1 : 0);
-        if (const QImage* found = images_.object(id)) return *found;
-        auto* image = new QImage(renderDrawing(drawing, key, size, ratio, ground, ownSize));
-        images_.insert(id, image, qMax<qsizetype>(1, image->sizeInBytes() / 1024));
-        if (const QImage* kept = images_.object(id)) return *kept;
+        if (const QImage* found = images_.object(id)) return found;
+        QImage image = paint(key, size, ratio, ground, ownSize);
+        if (image.isNull()) return nullptr;
+        if (images_.insert(id, new QImage(image), qMax<qsizetype>(1, image.sizeInBytes() / 1024)))
+            return images_.object(id);
         // Larger than the whole cache: kept until the next one.
-        last_ = renderDrawing(drawing, key, size, ratio, ground, ownSize);
-        return last_;
+        last_ = std::move(image);
+        return &last_;
     }
 
     static DrawingCache& instance() {
@@ -124,6 +101,32 @@ public:
     }
 
 private:
+    QImage paint(const std::string& key, QSize size, qreal ratio, const QColor& ground, bool ownSize) {
+        // With its own size the drawing starts at the top-left corner and what lies beyond is cut.
+        QSvgRenderer* drawing = ownSize ? renderer(key) : nullptr;
+        if (ownSize && !drawing) return {};
+        const QSize drawn = ownSize ? drawing->defaultSize() : size;
+        // The build has painted the large drawings at the sizes they are shown:
+        // those are neither parsed nor rendered here.
+        QByteArray bytes;
+        QImage prepared = preparedPicture(key, drawn * ratio, bytes);
+        if (prepared.isNull() && !drawing && !(drawing = renderer(key))) return {};
+        // On an opaque ground the picture is opaque too, and copies without blending.
+        QImage image(size * ratio, ground.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(ground);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        if (!prepared.isNull()) {
+            prepared.setDevicePixelRatio(ratio);
+            painter.drawImage(QPointF(0, 0), prepared);
+        } else {
+            drawing->render(&painter, QRectF(QPointF(0, 0), QSizeF(drawn)));
+        }
+        return image;
+    }
+
     QHash<QString, QSvgRenderer*> renderers_;
     QCache<QString, QImage> images_{48 * 1024};  // kilobytes
     QImage last_;
@@ -165,13 +168,16 @@ void paintArt(QPainter& painter, const QRect& area, const std::string& key, cons
         paintWords(painter, area, *word);
         return;
     }
-    QSvgRenderer* drawing = DrawingCache::instance().renderer(key);
-    if (!drawing || area.isEmpty()) {
-        painter.fillRect(area, ground);
-        return;
-    }
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    painter.drawImage(area.topLeft(), DrawingCache::instance().rendered(*drawing, key, area.size(), ratio, ground, ownSize));
+    const QImage* drawn =
+        area.isEmpty() ? nullptr : DrawingCache::instance().rendered(key, area.size(), ratio, ground, ownSize);
+    if (drawn) {
+        painter.drawImage(area.topLeft(), *drawn);
+    } else {
+        painter.fillRect(area, ground);
+    }
 }
+
+bool isWordPicture(const std::string& key) { return assets::findWordPicture(key) != nullptr; }
 
 }  // namespace qtui

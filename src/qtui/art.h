@@ -13,6 +13,8 @@ namespace qtui {
 enum class ArtKind { WordPicture, Drawing, Missing };
 
 ArtKind artKind(const std::string& key);
+// Without looking for a drawing.
+bool isWordPicture(const std::string& key);
 
 // Fills `area` with the artwork of `key`; `ground` is painted first, and alone
 // when the key has no artwork. With `ownSize` a drawing keeps the size it declares

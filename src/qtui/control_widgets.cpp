@@ -120,7 +120,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
         // Words are set in the part of the picture its container lets show, so a
         // picture wider than its panel does not lose half of its word.
         QRect area = rect();
-        if (parentWidget() && artKind(art_) == ArtKind::WordPicture) {
+        if (parentWidget() && isWordPicture(art_)) {
             const QRect seen = area.intersected(QRect(mapFromParent(QPoint(0, 0)), parentWidget()->size()));
             if (!seen.isEmpty()) area = seen;
         }
