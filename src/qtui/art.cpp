@@ -15,6 +15,8 @@
 #include <QtGlobal>
 #include <cmath>
 #include <cstring>
+#include <future>
+#include <map>
 
 #include "assets/word_pictures.h"
 
@@ -47,6 +49,38 @@ QImage preparedPicture(const std::string& key, QSize pixels, QByteArray& bytes) 
                   QImage::Format_ARGB32_Premultiplied);
 }
 
+// The area's image filled with its ground. On an opaque ground the picture is
+// opaque too, and copies without blending.
+QImage groundImage(QSize size, qreal ratio, const QColor& ground) {
+    QImage image(size * ratio, ground.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(ground);
+    return image;
+}
+
+// The area painted with the picture the build painted at `drawn`, or null when
+// it painted none. Touches nothing but the resource, so any thread may call it.
+QImage paintPrepared(const std::string& key, QSize size, QSize drawn, qreal ratio, const QColor& ground) {
+    QByteArray bytes;
+    QImage prepared = preparedPicture(key, drawn * ratio, bytes);
+    if (prepared.isNull()) return {};
+    prepared.setDevicePixelRatio(ratio);
+    QImage image = groundImage(size, ratio, ground);
+    QPainter painter(&image);
+    painter.drawImage(QPointF(0, 0), prepared);
+    return image;
+}
+
+QString imageId(const std::string& key, QSize size, qreal ratio, const QColor& ground, bool ownSize) {
+    return QStringLiteral("%1|%2x%3|%4|%5|%6")
+        .arg(QString::fromStdString(key))
+        .arg(size.width())
+        .arg(size.height())
+        .arg(ratio)
+        .arg(ground.rgba())
+        .arg(ownSize ? 1 : 0);
+}
+
 // Parsed drawings, one per key, kept for the life of the application (a key
 // that has no drawing is remembered too, so it is looked for once).
 class DrawingCache : public QObject {
@@ -77,21 +111,35 @@ public:
     // rendering a drawing with many words takes longer than opening the window.
     // Null when the key has no drawing.
     const QImage* rendered(const std::string& key, QSize size, qreal ratio, const QColor& ground, bool ownSize) {
-        const QString id = QStringLiteral("%1|%2x%3|%4|%5|%6")
-                               .arg(QString::fromStdString(key))
-                               .arg(size.width())
-                               .arg(size.height())
-                               .arg(ratio)
-                               .arg(ground.rgba())
-                               .arg(ownSize ? 1 : 0);
+        const QString id = imageId(key, size, ratio, ground, ownSize);
         if (const QImage* found = images_.object(id)) return found;
-        QImage image = paint(key, size, ratio, ground, ownSize);
+        QImage image;
+        if (auto started = pending_.find(id); started != pending_.end()) {
+            image = started->second.get();
+            pending_.erase(started);
+        }
+        if (image.isNull()) image = paint(key, size, ratio, ground, ownSize);
         if (image.isNull()) return nullptr;
         if (images_.insert(id, new QImage(image), qMax<qsizetype>(1, image.sizeInBytes() / 1024)))
             return images_.object(id);
         // Larger than the whole cache: kept until the next one.
         last_ = std::move(image);
         return &last_;
+    }
+
+    // Starts painting a picture the build painted on a thread of its own, so
+    // that it is ready when its window first paints.
+    void prepare(const std::string& key, QSize size, qreal ratio, const QColor& ground) {
+        const QString id = imageId(key, size, ratio, ground, false);
+        if (images_.contains(id) || pending_.count(id)) return;
+        const QString path = QStringLiteral(":/drawn/%1@%2x%3.pixels")
+                                 .arg(QString::fromStdString(key))
+                                 .arg(qRound(size.width() * ratio))
+                                 .arg(qRound(size.height() * ratio));
+        if (!QResource(path).isValid()) return;
+        pending_.emplace(id, std::async(std::launch::async, [key, size, ratio, ground] {
+                                 return paintPrepared(key, size, size, ratio, ground);
+                             }));
     }
 
     static DrawingCache& instance() {
@@ -102,34 +150,32 @@ public:
 
 private:
     QImage paint(const std::string& key, QSize size, qreal ratio, const QColor& ground, bool ownSize) {
-        // With its own size the drawing starts at the top-left corner and what lies beyond is cut.
-        QSvgRenderer* drawing = ownSize ? renderer(key) : nullptr;
-        if (ownSize && !drawing) return {};
-        const QSize drawn = ownSize ? drawing->defaultSize() : size;
         // The build has painted the large drawings at the sizes they are shown:
         // those are neither parsed nor rendered here.
-        QByteArray bytes;
-        QImage prepared = preparedPicture(key, drawn * ratio, bytes);
-        if (prepared.isNull() && !drawing && !(drawing = renderer(key))) return {};
-        // On an opaque ground the picture is opaque too, and copies without blending.
-        QImage image(size * ratio, ground.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        image.fill(ground);
+        if (!ownSize) {
+            QImage image = paintPrepared(key, size, size, ratio, ground);
+            if (!image.isNull()) return image;
+        }
+        QSvgRenderer* drawing = renderer(key);
+        if (!drawing) return {};
+        // With its own size the drawing starts at the top-left corner and what lies beyond is cut.
+        const QSize drawn = ownSize ? drawing->defaultSize() : size;
+        if (ownSize) {
+            QImage image = paintPrepared(key, size, drawn, ratio, ground);
+            if (!image.isNull()) return image;
+        }
+        QImage image = groundImage(size, ratio, ground);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        if (!prepared.isNull()) {
-            prepared.setDevicePixelRatio(ratio);
-            painter.drawImage(QPointF(0, 0), prepared);
-        } else {
-            drawing->render(&painter, QRectF(QPointF(0, 0), QSizeF(drawn)));
-        }
+        drawing->render(&painter, QRectF(QPointF(0, 0), QSizeF(drawn)));
         return image;
     }
 
     QHash<QString, QSvgRenderer*> renderers_;
     QCache<QString, QImage> images_{48 * 1024};  // kilobytes
     QImage last_;
+    std::map<QString, std::future<QImage>> pending_;
 };
 
 // The largest size not above the picture's own at which the words fit the area,
@@ -176,6 +222,10 @@ void paintArt(QPainter& painter, const QRect& area, const std::string& key, cons
     } else {
         painter.fillRect(area, ground);
     }
+}
+
+void prepareArt(const std::string& key, QSize size, qreal ratio, const QColor& ground) {
+    if (!size.isEmpty() && !assets::findWordPicture(key)) DrawingCache::instance().prepare(key, size, ratio, ground);
 }
 
 bool isWordPicture(const std::string& key) { return assets::findWordPicture(key) != nullptr; }

@@ -4,6 +4,7 @@
 // paints the control's back colour alone.
 #include <QColor>
 #include <QRect>
+#include <QSize>
 #include <string>
 
 class QPainter;
@@ -13,6 +14,9 @@ namespace qtui {
 enum class ArtKind { WordPicture, Drawing, Missing };
 
 ArtKind artKind(const std::string& key);
+// Starts painting, on a thread of its own, a drawing that the build painted at
+// this size, so that its window's first paint finds it ready.
+void prepareArt(const std::string& key, QSize size, qreal ratio, const QColor& ground);
 // Without looking for a drawing.
 bool isWordPicture(const std::string& key);
 

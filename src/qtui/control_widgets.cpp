@@ -109,6 +109,10 @@ void PictureBox::setSeeThrough(bool seeThrough) {
     update();
 }
 
+void PictureBox::prepare() {
+    if (!seeThrough_ && !ownSize_ && isVisibleTo(window())) prepareArt(art_, size(), devicePixelRatioF(), ground_);
+}
+
 // A box that covers all of itself lets Qt skip what lies behind it.
 void PictureBox::markOpaque() { setAttribute(Qt::WA_OpaquePaintEvent, !seeThrough_ && ground_.alpha() == 255); }
 

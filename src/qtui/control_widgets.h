@@ -23,6 +23,8 @@ public:
     const std::string& art() const { return art_; }
     // A box with no ground of its own paints nothing but its frame.
     void setSeeThrough(bool seeThrough);
+    // Starts painting its drawing ahead of its window's first paint, if it is on show.
+    void prepare();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -37,6 +37,10 @@ ScreenWindow::ScreenWindow(forms::Screen& screen, QWidget* parent)
     buildWidgets();
     orderStacking();
     orderTabs();
+    // The large drawings are unpacked while the window lays itself out and loads its fonts.
+    for (auto& [id, w] : widgets_) {
+        if (auto* picture = qobject_cast<PictureBox*>(w)) picture->prepare();
+    }
     if (!screen.focused().empty()) {
         if (const forms::Control* c = screen.control(screen.focused())) focusMoved(*c);
     }
