@@ -28,14 +28,21 @@ QString fromView(std::string_view s) { return QString::fromUtf8(s.data(), static
 
 QColor rgb(std::uint32_t value) { return QColor::fromRgb((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF); }
 
-// The picture the build painted of a drawing at one size in pixels, if it did:
-// its width and height, then its premultiplied pixels. The image refers to the
-// resource's bytes, which `bytes` keeps.
-QImage preparedPicture(const std::string& key, QSize pixels, QByteArray& bytes) {
-    const QString path = QStringLiteral(":/drawn/%1@%2x%3.pixels")
-                             .arg(QString::fromStdString(key))
-                             .arg(pixels.width())
-                             .arg(pixels.height());
+// Where the build put the picture it painted of a drawing at one size in pixels
+// on one opaque ground, if it did.
+QString preparedPath(const std::string& key, QSize pixels, const QColor& ground) {
+    return QStringLiteral(":/drawn/%1@%2x%3@%4.pixels")
+        .arg(QString::fromStdString(key))
+        .arg(pixels.width())
+        .arg(pixels.height())
+        .arg(ground.name().mid(1));
+}
+
+// That picture: its width and height, then its premultiplied pixels. The image
+// refers to the resource's bytes, which `bytes` keeps.
+QImage preparedPicture(const std::string& key, QSize pixels, const QColor& ground, QByteArray& bytes) {
+    if (ground.alpha() != 255) return {};
+    const QString path = preparedPath(key, pixels, ground);
     QResource resource(path);
     if (!resource.isValid()) return {};
     bytes = resource.uncompressedData();
@@ -62,7 +69,7 @@ QImage groundImage(QSize size, qreal ratio, const QColor& ground) {
 // it painted none. Touches nothing but the resource, so any thread may call it.
 QImage paintPrepared(const std::string& key, QSize size, QSize drawn, qreal ratio, const QColor& ground) {
     QByteArray bytes;
-    QImage prepared = preparedPicture(key, drawn * ratio, bytes);
+    QImage prepared = preparedPicture(key, drawn * ratio, ground, bytes);
     if (prepared.isNull()) return {};
     prepared.setDevicePixelRatio(ratio);
     QImage image = groundImage(size, ratio, ground);
@@ -132,11 +139,8 @@ public:
     void prepare(const std::string& key, QSize size, qreal ratio, const QColor& ground) {
         const QString id = imageId(key, size, ratio, ground, false);
         if (images_.contains(id) || pending_.count(id)) return;
-        const QString path = QStringLiteral(":/drawn/%1@%2x%3.pixels")
-                                 .arg(QString::fromStdString(key))
-                                 .arg(qRound(size.width() * ratio))
-                                 .arg(qRound(size.height() * ratio));
-        if (!QResource(path).isValid()) return;
+        const QString path = preparedPath(key, size * ratio, ground);
+        if (ground.alpha() != 255 || !QResource(path).isValid()) return;
         pending_.emplace(id, std::async(std::launch::async, [key, size, ratio, ground] {
                                  return paintPrepared(key, size, size, ratio, ground);
                              }));
