@@ -13,6 +13,26 @@
 
 namespace {
 
+// The drawing rendered straight onto its ground, as a window without the build's picture would.
+QImage renderedDrawing(const QString& svg, QSize size, const QColor& ground) {
+    QSvgRenderer drawing(svg);
+    QImage rendered(size, QImage::Format_RGB32);
+    rendered.fill(ground);
+    QPainter painter(&rendered);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    drawing.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return rendered;
+}
+
+// The area as the front end paints it.
+QImage shownArt(const std::string& key, QSize size, const QColor& ground) {
+    QImage shown(size, QImage::Format_RGB32);
+    QPainter painter(&shown);
+    qtui::paintArt(painter, QRect(QPoint(0, 0), size), key, ground);
+    return shown;
+}
+
 TEST(PreparedDrawings, EachIsThePixelsItsDrawingRendersTo) {
     // ":/drawn/<key>@<width>x<height>@<ground>.pixels"
     const QRegularExpression name(QStringLiteral("^:/drawn/(.+)@(\\d+)x(\\d+)@([0-9a-f]{6})\\.pixels$"));
@@ -26,22 +46,10 @@ TEST(PreparedDrawings, EachIsThePixelsItsDrawingRendersTo) {
         const QSize size(m.captured(2).toInt(), m.captured(3).toInt());
         const QColor ground(QStringLiteral("#") + m.captured(4));
 
-        QSvgRenderer drawing(QStringLiteral(":/art/") + m.captured(1) + QStringLiteral(".svg"));
-        ASSERT_TRUE(drawing.isValid()) << key;
-        QImage rendered(size, QImage::Format_RGB32);
-        rendered.fill(ground);
-        {
-            QPainter painter(&rendered);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setRenderHint(QPainter::TextAntialiasing);
-            drawing.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-        }
-        QImage shown(size, QImage::Format_RGB32);
-        {
-            QPainter painter(&shown);
-            qtui::paintArt(painter, QRect(QPoint(0, 0), size), key, ground);
-        }
-        EXPECT_TRUE(shown == rendered) << key << " at " << size.width() << "x" << size.height();
+        const QString svg = QStringLiteral(":/art/") + m.captured(1) + QStringLiteral(".svg");
+        ASSERT_TRUE(QSvgRenderer(svg).isValid()) << key;
+        EXPECT_TRUE(shownArt(key, size, ground) == renderedDrawing(svg, size, ground))
+            << key << " at " << size.width() << "x" << size.height();
     }
     // The start screens' and the card's drawings at least.
     EXPECT_GE(pictures, 10);
@@ -50,22 +58,8 @@ TEST(PreparedDrawings, EachIsThePixelsItsDrawingRendersTo) {
 // A drawing shown at a size the build did not paint it at is rendered as before.
 TEST(PreparedDrawings, AnotherSizeRendersTheDrawing) {
     const QSize size(400, 300);
-    QSvgRenderer drawing(QStringLiteral(":/art/card/template.svg"));
-    ASSERT_TRUE(drawing.isValid());
-    QImage rendered(size, QImage::Format_RGB32);
-    rendered.fill(Qt::white);
-    {
-        QPainter painter(&rendered);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        drawing.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    }
-    QImage shown(size, QImage::Format_RGB32);
-    {
-        QPainter painter(&shown);
-        qtui::paintArt(painter, QRect(QPoint(0, 0), size), "card/template", Qt::white);
-    }
-    EXPECT_TRUE(shown == rendered);
+    EXPECT_TRUE(shownArt("card/template", size, Qt::white) ==
+                renderedDrawing(QStringLiteral(":/art/card/template.svg"), size, Qt::white));
 }
 
 }  // namespace
