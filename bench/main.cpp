@@ -168,6 +168,32 @@ const std::pair<int, const char*> kSampleValues[] = {{18, "6.5"}, {19, "0.3"}, {
                                                      {23, "250"}, {24, "12"},  {25, "0.5"},  {26, "0.4"},
                                                      {27, "5"},   {28, "3"},   {29, "0.3"}};
 
+// One click of a screen in the model, timed as the iteration's time.
+void timeClick(benchmark::State& state, forms::Screen& screen, const char* id) {
+    auto begin = std::chrono::steady_clock::now();
+    screen.click(id);
+    auto end = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+}
+
+// A message box means the timed click stopped short of its work: say so on the line.
+void noteMessages(benchmark::State& state, const forms::RecordingMessages& messages) {
+    if (!messages.shown.empty()) state.SetLabel("a message box was shown: " + messages.shown.back().title);
+}
+
+// Tendrik in the model with one of its screens open.
+struct TendrikModel {
+    forms::RecordingMessages messages;
+    forms::RecordingPrinter printer;
+    forms::Program program{messages, printer};
+
+    forms::Screen& open(const char* screenId) {
+        allindia::registerTendrik(program);
+        program.switchTo(screenId);
+        return *program.current();
+    }
+};
+
 void generateCard(benchmark::State& state, const Edition* edition) {
     forms::RecordingMessages messages;
     forms::RecordingPrinter printer;
@@ -192,23 +218,16 @@ void generateCard(benchmark::State& state, const Edition* edition) {
         program.switchTo(screenId);
         forms::Screen& screen = *program.current();
         for (auto [index, text] : kSampleValues) screen.type(forms::controlId("Text5", index), text);
-        auto begin = std::chrono::steady_clock::now();
-        screen.click("Command19");
-        auto end = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+        timeClick(state, screen, "Command19");
     }
-    if (!messages.shown.empty()) state.SetLabel("a message box was shown: " + messages.shown.back().title);
+    noteMessages(state, messages);
 }
 
 // "ESTIMATE" on the main state screen, from a requirement written as a
 // requirement step leaves it, with a mixed product, a liming and an alkali row.
 void estimateProducts(benchmark::State& state) {
-    forms::RecordingMessages messages;
-    forms::RecordingPrinter printer;
-    forms::Program program(messages, printer);
-    allindia::registerTendrik(program);
-    program.switchTo("Form3");
-    forms::Screen& screen = *program.current();
+    TendrikModel model;
+    forms::Screen& screen = model.open("Form3");
     screen.show("Picture1(3)");
     const std::pair<const char*, const char*> cells[] = {
         {"Label5(0)", "100"},    {"Label5(1)", "60"},        {"Label5(2)", "40"},   {"Combo1(9)", "Urea"},
@@ -217,23 +236,16 @@ void estimateProducts(benchmark::State& state) {
     };
     for (auto [id, text] : cells) screen.setText(id, text);
     for (auto _ : state) {
-        auto begin = std::chrono::steady_clock::now();
-        screen.click("Command9");
-        auto end = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+        timeClick(state, screen, "Command9");
     }
-    if (!messages.shown.empty()) state.SetLabel("a message box was shown: " + messages.shown.back().title);
+    noteMessages(state, model.messages);
 }
 
 // "ALL" on the main state screen: a rice crop with its soil type and variety,
 // farmyard manure credited, every step of the requirement procedure run.
 void requirementClick(benchmark::State& state) {
-    forms::RecordingMessages messages;
-    forms::RecordingPrinter printer;
-    forms::Program program(messages, printer);
-    allindia::registerTendrik(program);
-    program.switchTo("Form3");
-    forms::Screen& screen = *program.current();
+    TendrikModel model;
+    forms::Screen& screen = model.open("Form3");
     const std::pair<const char*, const char*> choices[] = {
         {"Combo3(0)", "Guntur"}, {"Combo3(2)", "Rice(40-80 q/ha)"}, {"Combo3(4)", "Vertisol (Black)"},
         {"Combo3(5)", "Mahsuri (55 q/ha)"}, {"Text4", "55"}, {"Combo1(12)", "FYM"}, {"Text1(4)", "5"},
@@ -242,13 +254,10 @@ void requirementClick(benchmark::State& state) {
     for (auto _ : state) {
         // The click opens the requirement panel in place of the chain; the chain is put back outside the timing.
         for (const char* id : {"Picture3(1)", "Picture3(0)", "COMMAND15"}) screen.show(id);
-        auto begin = std::chrono::steady_clock::now();
-        screen.click("COMMAND15");
-        auto end = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+        timeClick(state, screen, "COMMAND15");
     }
     if (screen.text("Label5(0)").empty()) state.SetLabel("no final requirement was written");
-    if (!messages.shown.empty()) state.SetLabel("a message box was shown: " + messages.shown.back().title);
+    noteMessages(state, model.messages);
 }
 
 // The assessment's two heaviest clicks: "SOIL PHYSICAL HEALTH" on the main
@@ -256,23 +265,16 @@ void requirementClick(benchmark::State& state) {
 // (ratings, captions and the chain). The BACK that offers the step again runs
 // outside the timing.
 void assessmentClick(benchmark::State& state, const char* screenId, const char* step, const char* back) {
-    forms::RecordingMessages messages;
-    forms::RecordingPrinter printer;
-    forms::Program program(messages, printer);
-    allindia::registerTendrik(program);
-    program.switchTo(screenId);
-    forms::Screen& screen = *program.current();
+    TendrikModel model;
+    forms::Screen& screen = model.open(screenId);
     if (std::string(step) == "Command5") {
         for (const char* open : {"Command1", "Command37", "Command38", "Command6"}) screen.click(open);
     }
     for (auto _ : state) {
-        auto begin = std::chrono::steady_clock::now();
-        screen.click(step);
-        auto end = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+        timeClick(state, screen, step);
         if (*back) screen.click(back);
     }
-    if (!messages.shown.empty()) state.SetLabel("a message box was shown: " + messages.shown.back().title);
+    noteMessages(state, model.messages);
 }
 
 // Keeps the adjusted real time of every benchmark for the budget table.
