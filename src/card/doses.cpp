@@ -70,7 +70,7 @@ CropDoses cropDoses(const CropRow& row, const SoilNpk& soil, const Npk& credits)
     const double dapNitrogen = readBack(dap) * dapN / 100;
     const double urea = round0((((nd + ref.n) / 2) - dapNitrogen) * 100 / ureaN);
     const std::string mop = numberText(round0(((kd + ref.k) / 2) * 100 / mopK));
-    out.combination2 = {urea > 0 ? numberText(urea) : "0", dap, mop};
+    out.combination2 = {numberText(forms::floorAtZero(urea)), dap, mop};
 
     if (row.mopCap && readBack(out.combination1[2]) >= *row.mopCap) {
         out.combination1[2] = numberText(*row.mopCap);

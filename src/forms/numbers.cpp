@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 namespace forms {
 
@@ -63,23 +62,38 @@ double roundTo(double value, int decimals) {
 }
 
 std::string numberText(double value) {
-    if (!std::isfinite(value)) return std::isnan(value) ? "0" : (value > 0 ? "0" : "0");
+    // Infinity and not-a-number are no result: the cell stays empty.
+    if (!std::isfinite(value)) return "";
     if (value == 0) return "0";
-    // 15 significant digits, written without exponent.
-    int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-    int decimals = 14 - magnitude;
-    if (decimals < 0) decimals = 0;
-    if (decimals > 340) decimals = 340;
-    std::vector<char> buffer(decimals + 400);
-    std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals, value);
-    std::string s(buffer.data());
+    // 15 significant digits, correctly rounded, then spelt out without exponent:
+    // "-d.dddddddddddddde+XX".
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.14e", value);
+    const std::string_view scientific(buffer);
+    const std::size_t e = scientific.find('e');
+    const bool negative = scientific.front() == '-';
+    std::string digits;
+    for (char c : scientific.substr(0, e))
+        if (c >= '0' && c <= '9') digits.push_back(c);
+    const int exponent = std::atoi(buffer + e + 1);
+    std::string s;
+    if (exponent < 0) {
+        s = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    } else if (static_cast<std::size_t>(exponent) + 1 >= digits.size()) {
+        s = digits + std::string(static_cast<std::size_t>(exponent) + 1 - digits.size(), '0');
+    } else {
+        s = digits.substr(0, static_cast<std::size_t>(exponent) + 1) + "." +
+            digits.substr(static_cast<std::size_t>(exponent) + 1);
+    }
     if (s.find('.') != std::string::npos) {
         while (s.back() == '0') s.pop_back();
         if (s.back() == '.') s.pop_back();
     }
-    if (s == "-0") s = "0";
+    if (negative && s != "0") s.insert(0, 1, '-');
     return s;
 }
+
+double floorAtZero(double value) { return value < 0 ? 0.0 : value; }
 
 int compareUtf16(std::string_view a, std::string_view b) {
     auto units = [](std::string_view s) {

@@ -18,8 +18,13 @@ double roundTo(double value, int decimals);
 inline double round0(double value) { return roundTo(value, 0); }
 inline double round2(double value) { return roundTo(value, 2); }
 
-// Plain decimal text: at most 15 significant digits, 30, 188, 453.55, -22.5, 0.5.
+// Plain decimal text: at most 15 significant digits, 30, 188, 453.55, -22.5, 0.5,
+// 699992999999994000. Infinity and not-a-number give the empty text: no result.
 std::string numberText(double value);
+
+// A result never shown below zero: negatives (an infinitely negative one too)
+// become 0; not-a-number stays what it is, so it is still written as no result.
+double floorAtZero(double value);
 
 // Order of two texts by UTF-16 code units; a text that begins another comes first.
 // Returns <0, 0 or >0 like strcmp.

@@ -213,31 +213,39 @@ TEST_F(MainRequirement, SoilAmendmentCases) {
         const char* limingText;
         const char* alkaliText;
         const char* heading;
+        bool keepsLists;  // neither list is shown or hidden: both stay as they were
     };
     const Case cases[] = {
-        {"", "", "6.5", "55", true, false, "Limestone", "Limestone", ""},
-        {"7", "", "7", "55", true, false, "Limestone", "Gypsum", ""},
-        {"8.2", "", "8.2", "55", false, true, "Limestone", "Sulphur", ""},
-        {"", "40", "7", "", false, false, "Limestone", "Limestone", ""},
-        {"7", "40", "7", "", true, false, " Soil ammendment", " Soil ammendment", "SOIL AMMENDMENT"},
-        // The liming box keeps the visibility it had: both are on show.
-        {"7.5", "40", "7.5", "", true, true, " Soil ammendment", " Soil ammendment", "SOIL AMMENDMENT"},
-        {"", "0", "", "", true, false, " Soil ammendment", " Soil ammendment", ""},
-        {"-1", "", "-1", "", true, false, " Soil ammendment", " Soil ammendment", "SOIL AMMENDMENT"},
+        {"", "", "6.5", "55", true, false, "Limestone", "Limestone", "", false},
+        {"7", "", "7", "55", true, false, "Limestone", "Gypsum", "", false},
+        {"8.2", "", "8.2", "55", false, true, "Limestone", "Sulphur", "", false},
+        {"", "40", "7", "", false, false, "Limestone", "Limestone", "", false},
+        {"7", "40", "7", "", true, false, " Soil ammendment", " Soil ammendment", "SOIL AMMENDMENT", false},
+        // The two lists stand at one place: the alkali list alone is in view.
+        {"7.5", "40", "7.5", "", false, true, " Soil ammendment", " Soil ammendment", "SOIL AMMENDMENT", false},
+        {"", "0", "", "", true, false, " Soil ammendment", " Soil ammendment", "", true},
+        {"-1", "", "-1", "", true, false, " Soil ammendment", " Soil ammendment", "SOIL AMMENDMENT", false},
     };
     for (const Case& c : cases) {
-        forms::Screen& s = kharif("Maize", "Alluvial");
-        s.type("Text3(5)", c.pH);
-        s.type("Text3(1)", c.sand);
-        s.click("COMMAND15");
-        const std::string what = std::string("pH '") + c.pH + "' sand '" + c.sand + "'";
-        EXPECT_EQ(s.text("Text3(5)"), c.pHAfter) << what;
-        EXPECT_EQ(s.text("Label3(29)"), c.marker) << what;
-        EXPECT_EQ(s.isShown("Combo1(10)"), c.liming) << what;
-        EXPECT_EQ(s.isShown("Combo1(11)"), c.alkali) << what;
-        EXPECT_EQ(s.text("Combo1(10)"), c.limingText) << what;
-        EXPECT_EQ(s.text("Combo1(11)"), c.alkaliText) << what;
-        EXPECT_EQ(s.text("Label3(34)"), c.heading) << what;
+        // Each list that shows is tried with the other one on show before it.
+        for (const char* shownBefore : {"Combo1(10)", "Combo1(11)"}) {
+            forms::Screen& s = kharif("Maize", "Alluvial");
+            if (!c.keepsLists) {
+                s.hide("Combo1(10)");
+                s.show(shownBefore);
+            }
+            s.type("Text3(5)", c.pH);
+            s.type("Text3(1)", c.sand);
+            s.click("COMMAND15");
+            const std::string what = std::string("pH '") + c.pH + "' sand '" + c.sand + "' after " + shownBefore;
+            EXPECT_EQ(s.text("Text3(5)"), c.pHAfter) << what;
+            EXPECT_EQ(s.text("Label3(29)"), c.marker) << what;
+            EXPECT_EQ(s.isShown("Combo1(10)"), c.liming) << what;
+            EXPECT_EQ(s.isShown("Combo1(11)"), c.alkali) << what;
+            EXPECT_EQ(s.text("Combo1(10)"), c.limingText) << what;
+            EXPECT_EQ(s.text("Combo1(11)"), c.alkaliText) << what;
+            EXPECT_EQ(s.text("Label3(34)"), c.heading) << what;
+        }
     }
 }
 

@@ -41,6 +41,10 @@ TEST(LimeOrGypsum, ByPh) {
         {7, "0", "(kg/ha)", P::Untouched},      {8, "0", "(kg/ha)", P::Untouched},
         {8.01, "147", std::nullopt, P::Gypsum}, {8.5, "490", std::nullopt, P::Gypsum},
         {std::nullopt, "", std::nullopt, P::None},
+        // Huge values are written with fifteen significant digits; an amount that
+        // overflows is no result, never a measured zero.
+        {1e15, "699992999999994000", std::nullopt, P::Gypsum},
+        {1e308, "", std::nullopt, P::Gypsum},      {-1e308, "", std::nullopt, P::Lime},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ph ? std::to_string(*c.ph) : "empty");

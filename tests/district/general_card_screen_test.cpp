@@ -8,6 +8,7 @@
 #include "district/general_card_screen.h"
 #include "district/palvera.h"
 #include "district/start_screen.h"
+#include "forms/numbers.h"
 #include "forms/program.h"
 #include "forms/recording_ports.h"
 
@@ -128,4 +129,33 @@ TEST_F(GeneralCard, RiceKeepsTheOrdinaryFloorOfThirty) {
     screen().type(text5(21), "280");
     screen().click("Command19");
     EXPECT_EQ(screen().text("Label6(25)"), "30");
+}
+
+TEST_F(GeneralCard, HugeValuesAreWrittenWithFifteenSignificantDigits) {
+    screen().click("Command32");  // NUAPADA
+    screen().type(text5(18), "1e15");
+    screen().type(text5(20), "1e15");
+    screen().click("Command19");
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(screen().text("Label7(20)"), "699992999999994000");  // gypsum
+    // N from that organic carbon, the doses and the combinations alike: no number
+    // on the card carries more than fifteen significant digits.
+    EXPECT_EQ(screen().text(text5(21)), "226938880000000000");
+    for (const forms::Control& c : screen().controls()) {
+        if (!forms::readNumber(c.text)) continue;
+        std::string digits;
+        for (char ch : c.text)
+            if (ch >= '0' && ch <= '9') digits.push_back(ch);
+        digits.erase(0, digits.find_first_not_of('0'));
+        digits.erase(digits.find_last_not_of('0') + 1);
+        EXPECT_LE(digits.size(), 15u) << c.id() << " " << c.text;
+    }
+}
+
+TEST_F(GeneralCard, AnAmountThatOverflowsIsLeftEmpty) {
+    screen().click("Command32");
+    screen().type(text5(18), "1e308");
+    screen().click("Command19");
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(screen().text("Label7(20)"), "");
 }

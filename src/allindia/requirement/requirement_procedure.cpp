@@ -57,7 +57,7 @@ private:
             case Step::HideArrow: s_.hide("Picture4(1)"); break;
             case Step::Checks: return checks();
             case Step::PanelSetUp: panelSetUp(); break;
-            case Step::Amendment: applyAmendment(s_); break;
+            case Step::Amendment: applyAmendment(s_, st_.amendmentListsShareOnePlace); break;
             case Step::Ceiling: ceiling(); break;
             case Step::Coefficients: coefficients(); break;
             case Step::FinalRequirement: finalRequirement(); break;
@@ -210,7 +210,7 @@ private:
                 s_.setText(finalCells[i], "");
                 continue;
             }
-            s_.setText(finalCells[i], forms::numberText(std::max(0.0, forms::round2(*requirement - offs[i]))));
+            s_.setText(finalCells[i], forms::numberText(forms::floorAtZero(forms::round2(*requirement - offs[i]))));
         }
     }
 

@@ -61,6 +61,7 @@ struct Settings {
     bool emptyYieldCountsAsZero = false;  // an empty target yield is worked with as 0
     bool floorsAtZero = true;             // a requirement below zero is shown as 0
     bool clearsWithoutRecord = true;      // no record empties the six cells; else they keep their texts
+    bool amendmentListsShareOnePlace = true;  // showing one amendment list hides the other
 };
 
 // One click of a requirement button.

@@ -73,7 +73,7 @@ void requirementCells(forms::Screen& s, const Npk& soil) {
     for (std::size_t i = 0; i < 3; ++i) {
         double aT = readBack(forms::round2(a[i] * t));
         s.setText("Label3(" + std::to_string(20 + i) + ")", text(aT));
-        s.setText("Label3(" + std::to_string(4 + i) + ")", text(std::max(0.0, forms::round2(aT - b[i] * S[i]))));
+        s.setText("Label3(" + std::to_string(4 + i) + ")", text(forms::floorAtZero(forms::round2(aT - b[i] * S[i]))));
     }
 }
 
@@ -83,7 +83,7 @@ double rated(const forms::Screen& s, const std::string& box, const ClassFactors&
              double credit) {
     std::optional<double> value = valueOf(s, box);
     double dose = value ? (reference - credit) * classFactor(classes, *value) : reference - credit;
-    return std::max(0.0, forms::round2(dose));
+    return forms::floorAtZero(forms::round2(dose));
 }
 
 void ratedDoses(forms::Screen& s, const Npk& credit) {

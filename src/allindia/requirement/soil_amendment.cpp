@@ -6,8 +6,9 @@ namespace allindia::requirement {
 
 namespace {
 
-// nullptr: the cell is not written; Keep: the box keeps its visibility.
-enum class Shown { Keep, Show, Hide };
+// nullptr: the cell is not written; Keep: the box keeps its visibility;
+// HideBeside: hidden only because the other list now stands at the same place.
+enum class Shown { Keep, Show, Hide, HideBeside };
 
 struct Effect {
     const char* marker;       // Label3(29), the texture marker the estimate reads
@@ -21,14 +22,15 @@ struct Effect {
 
 constexpr const char* heading = "SOIL AMMENDMENT";
 
-// One row per case, in the order of AmendmentCase.
+// One row per case, in the order of AmendmentCase. The two lists share one place,
+// so a case that shows one hides the other: the list in view fits the soil.
 constexpr std::array<Effect, 7> effects{{
     {"55", "6.5", "Limestone", Shown::Show, "Limestone", Shown::Hide, nullptr},
     {"55", nullptr, "Limestone", Shown::Show, "Gypsum", Shown::Hide, nullptr},
     {"55", nullptr, "Limestone", Shown::Hide, "Sulphur", Shown::Show, nullptr},
     {nullptr, "7", "Limestone", Shown::Hide, "Limestone", Shown::Hide, ""},
-    {nullptr, nullptr, nullptr, Shown::Show, nullptr, Shown::Keep, heading},
-    {nullptr, nullptr, nullptr, Shown::Keep, nullptr, Shown::Show, heading},
+    {nullptr, nullptr, nullptr, Shown::Show, nullptr, Shown::HideBeside, heading},
+    {nullptr, nullptr, nullptr, Shown::HideBeside, nullptr, Shown::Show, heading},
     {nullptr, nullptr, nullptr, Shown::Keep, nullptr, Shown::Keep, nullptr},
 }};
 
@@ -41,7 +43,8 @@ void write(forms::Screen& s, const std::string& id, const char* text) {
     if (text) s.setText(id, text);
 }
 
-void setShown(forms::Screen& s, const std::string& id, Shown shown) {
+void setShown(forms::Screen& s, const std::string& id, Shown shown, bool listsShareOnePlace) {
+    if (shown == Shown::HideBeside) shown = listsShareOnePlace ? Shown::Hide : Shown::Keep;
     if (shown != Shown::Keep) s.setShown(id, shown == Shown::Show);
 }
 
@@ -57,14 +60,14 @@ AmendmentCase chooseAmendment(std::optional<double> pH, std::optional<double> sa
     return AmendmentCase::None;
 }
 
-void applyAmendment(forms::Screen& s) {
+void applyAmendment(forms::Screen& s, bool listsShareOnePlace) {
     const Effect& e = effects[static_cast<std::size_t>(chooseAmendment(valueOf(s, "Text3(5)"), valueOf(s, "Text3(1)")))];
     write(s, "Label3(29)", e.marker);
     write(s, "Text3(5)", e.pH);
     write(s, "Combo1(10)", e.limingText);
-    setShown(s, "Combo1(10)", e.liming);
+    setShown(s, "Combo1(10)", e.liming, listsShareOnePlace);
     write(s, "Combo1(11)", e.alkaliText);
-    setShown(s, "Combo1(11)", e.alkali);
+    setShown(s, "Combo1(11)", e.alkali, listsShareOnePlace);
     write(s, "Label3(34)", e.heading);
 }
 

@@ -14,7 +14,9 @@ enum class AmendmentCase { BothEmpty, LimingNoSand, AlkaliNoSand, NoPh, Liming, 
 // empty value is false. Sand empty: the marker cases; sand given: the heading cases.
 AmendmentCase chooseAmendment(std::optional<double> pH, std::optional<double> sand);
 
-// Reads Text3(5) and Text3(1) and writes what the case asks.
-void applyAmendment(forms::Screen& screen);
+// Reads Text3(5) and Text3(1) and writes what the case asks. The liming and
+// alkali lists stand at one place: a case that shows one hides the other, unless
+// the lists are left as the procedures that nothing reaches have them.
+void applyAmendment(forms::Screen& screen, bool listsShareOnePlace = true);
 
 }  // namespace allindia::requirement

@@ -39,7 +39,7 @@ NutrientCells cells(double a, double b, double c, double targetYield, double soi
     NutrientCells out;
     out.aT = readBack(forms::round2(a * targetYield));
     out.requirement = readBack(forms::round2(out.aT - (b * soil + c * manure)));
-    if (floor) out.requirement = std::max(0.0, out.requirement);
+    if (floor) out.requirement = forms::floorAtZero(out.requirement);
     return out;
 }
 

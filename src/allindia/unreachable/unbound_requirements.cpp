@@ -108,6 +108,7 @@ Settings unboundSettings(std::vector<Step> order, std::vector<Check> checks) {
     s.emptyYieldCountsAsZero = true;
     s.floorsAtZero = false;
     s.clearsWithoutRecord = false;
+    s.amendmentListsShareOnePlace = false;
     return s;
 }
 
