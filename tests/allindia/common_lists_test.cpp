@@ -5,6 +5,7 @@
 
 #include "allindia/common_lists.h"
 #include "state_screen_fixture.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -134,6 +135,6 @@ TEST_P(CommonListsOnScreens, EachOpeningHoldsEveryItemOnce) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(StateScreens, CommonListsOnScreens, ::testing::Values("Form3", "Form4"));
+INSTANTIATE_TEST_SUITE_P(StateScreens, CommonListsOnScreens, ::testing::Values("Form3", "Form4"), testnames::printed);
 
 }  // namespace

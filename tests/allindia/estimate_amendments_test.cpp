@@ -4,6 +4,7 @@
 
 #include "allindia/estimate/estimate_engine.h"
 #include "estimate_fixture.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -13,6 +14,12 @@ struct AmendmentCase {
     const char *ph, *sand, *silt, *clay, *marker, *choice;
     const char* amount;
 };
+
+void PrintTo(const AmendmentCase& c, std::ostream* os) {
+    *os << "pH " << c.ph << " texture " << c.sand << " " << c.silt << " " << c.clay;
+    if (*c.marker) *os << " marker " << c.marker;
+    *os << " " << c.choice;
+}
 
 // Worked examples of the liming row; pH 6.8 gives -0.25 unmended, shown as "0".
 const AmendmentCase limingCases[] = {
@@ -48,6 +55,9 @@ const AmendmentCase alkaliCases[] = {
 struct AmendmentRowCells {
     const char *box, *name, *amount, *unit, *unitText;
 };
+
+void PrintTo(const AmendmentRowCells& c, std::ostream* os) { *os << c.box; }
+
 const AmendmentRowCells limingCells{"Combo1(10)", "Label3(14)", "Label3(15)", "Label3(24)", "(t/ha)"};
 const AmendmentRowCells alkaliCells{"Combo1(11)", "Label3(23)", "Label3(16)", "Label3(25)", "(kg/ha)"};
 
@@ -66,10 +76,13 @@ TEST_P(AmendmentRow, AmountOfTheChosenMaterialOrAmendment) {
     }
 }
 
+// The instantiation's name says which row; each case is named by its soil and choice.
+const auto byCase =
+    testnames::byKey([](const AmendmentRow::ParamType& p) { return ::testing::PrintToString(std::get<1>(p)); });
 INSTANTIATE_TEST_SUITE_P(Liming, AmendmentRow,
-                         ::testing::Combine(::testing::Values(limingCells), ::testing::ValuesIn(limingCases)));
+                         ::testing::Combine(::testing::Values(limingCells), ::testing::ValuesIn(limingCases)), byCase);
 INSTANTIATE_TEST_SUITE_P(Alkali, AmendmentRow,
-                         ::testing::Combine(::testing::Values(alkaliCells), ::testing::ValuesIn(alkaliCases)));
+                         ::testing::Combine(::testing::Values(alkaliCells), ::testing::ValuesIn(alkaliCases)), byCase);
 
 TEST(TextureCase, FirstCaseThatHoldsWithItsBounds) {
     struct Case {

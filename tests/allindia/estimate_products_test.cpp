@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "estimate_fixture.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -12,6 +13,11 @@ struct ProductCase {
     const char *n, *p, *k, *mixed;
     Row nitrogen, phosphatic, potassic;
 };
+
+void PrintTo(const ProductCase& c, std::ostream* os) {
+    *os << c.screen << " N " << c.requirement[0] << " P " << c.requirement[1] << " K " << c.requirement[2] << " " << c.n
+        << " " << c.p << " " << c.k << " " << c.mixed;
+}
 
 // The worked examples. A quantity that works out below zero is shown as "0":
 // -34.48, -7.56, -41.67 and -21.74 in the unmended reckoning.
@@ -60,7 +66,7 @@ TEST_P(EstimateProducts, RowsFromTheRequirementAndTheChosenProducts) {
     EXPECT_FALSE(s.isShown("Command8"));
 }
 
-INSTANTIATE_TEST_SUITE_P(WorkedExamples, EstimateProducts, ::testing::ValuesIn(productCases));
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, EstimateProducts, ::testing::ValuesIn(productCases), testnames::printed);
 
 TEST_F(EstimateTest, ManureLineShowsTheQuantityAsTyped) {
     struct Case {

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "requirement_fixture.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ struct Example {
 };
 
 void PrintTo(const Example& e, std::ostream* os) {
-    *os << e.screen << " " << e.season << " " << e.crop << " " << e.soilType << " " << (e.variety ? e.variety : "") << " "
-        << e.t;
+    *os << e.screen << " " << e.season << " " << e.crop << " " << e.soilType << " " << (e.variety ? e.variety : "")
+        << " target " << e.t;
 }
 
 class RequirementExamples : public RequirementTest, public ::testing::WithParamInterface<Example> {};
@@ -77,7 +78,7 @@ const Example examples[] = {
     {"Form4", "Summer", "Linseed", "Haplusterts", nullptr, "40", {"", "", ""}, nullptr, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Parts, RequirementExamples, ::testing::ValuesIn(examples));
+INSTANTIATE_TEST_SUITE_P(Parts, RequirementExamples, ::testing::ValuesIn(examples), testnames::printed);
 
 TEST_F(RequirementTest, MaharashtraKharifWithTheCropStillAtSelect) {
     forms::Screen& s = chooseCrop("Form4", "Khariff", "Maize");

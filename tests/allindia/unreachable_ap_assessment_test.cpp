@@ -1,6 +1,7 @@
 // The Andhra Pradesh screen's assessment: all ten field tests in five classes,
 // and the determination of the laboratory values in words.
 #include "allindia/unreachable/ap_screen.h"
+#include "support/test_names.h"
 #include "unreachable_fixture.h"
 
 namespace {
@@ -42,6 +43,8 @@ struct ScoreCase {
     const char* status;
 };
 
+static void PrintTo(const ScoreCase& c, std::ostream* os) { *os << "test " << c.test << " score " << c.score; }
+
 class ApScoreClass : public ApAssessment, public ::testing::WithParamInterface<ScoreCase> {};
 
 // A score on a limit falls in the lower class; no upper limit above 8.
@@ -58,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(AP, ApScoreClass,
                                            ScoreCase{"8", 1, "Good"}, ScoreCase{"8.0001", 1, "Very Good"},
                                            ScoreCase{"100", 3, "Very Good"}, ScoreCase{"2.5", 6, "Poor"},
                                            ScoreCase{"1", 0, "VERY POOR"}, ScoreCase{"5", 2, "Good"},
-                                           ScoreCase{"9", 2, "Very High"}, ScoreCase{"0.5", 8, "Very poor"}));
+                                           ScoreCase{"9", 2, "Very High"}, ScoreCase{"0.5", 8, "Very poor"}),
+                         testnames::printed);
 
 TEST_F(ApAssessment, LeafColourAndInfiltrationTexts) {
     type("Text2(9)", "1");
@@ -129,6 +133,8 @@ struct ValueCase {
     const char* word;   // nullptr: the caption keeps "Label2"
 };
 
+static void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.box << " " << testnames::orEmpty(c.value); }
+
 class ApLimits : public ApAssessment, public ::testing::WithParamInterface<ValueCase> {};
 
 TEST_P(ApLimits, AValueOnALimitTakesTheLowerClass) {
@@ -162,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"Text3(0)", "151", "Label2(1)", "Very Deep"},
                       ValueCase{"Text3(0)", "0", "Label2(1)", nullptr},
                       ValueCase{"Text3(0)", "-5", "Label2(1)", nullptr},
-                      ValueCase{"Text3(13)", "", "Label2(11)", "NA"}));
+                      ValueCase{"Text3(13)", "", "Label2(11)", "NA"}),
+    testnames::printed);
 
 struct TextureCase {
     const char* sand;
@@ -170,6 +177,11 @@ struct TextureCase {
     const char* clay;
     const char* word;   // nullptr: no row holds and the caption keeps its text
 };
+
+static void PrintTo(const TextureCase& c, std::ostream* os) {
+    *os << "sand " << testnames::orEmpty(c.sand) << " silt " << testnames::orEmpty(c.silt) << " clay "
+        << testnames::orEmpty(c.clay);
+}
 
 class ApTexture : public ApAssessment, public ::testing::WithParamInterface<TextureCase> {};
 
@@ -190,7 +202,8 @@ INSTANTIATE_TEST_SUITE_P(AP, ApTexture,
                                            TextureCase{"50", "50", "50", "Silty Clay"},
                                            TextureCase{"20", "20", "61", nullptr},
                                            TextureCase{"", "30", "0", "NA"},
-                                           TextureCase{"40", "", "25", "NA"}));
+                                           TextureCase{"40", "", "25", "NA"}),
+                         testnames::printed);
 
 TEST_F(ApAssessment, EmptyKPAndNBringThreeMessagesAndTheStepStillOpens) {
     toChemical();

@@ -1,6 +1,7 @@
 // The Andhra Pradesh screen's requirement steps, "SUBMIT" and "40", and its
 // ESTIMATE: their worked examples, called through the screen model.
 #include "allindia/unreachable/ap_screen.h"
+#include "support/test_names.h"
 #include "unreachable_fixture.h"
 
 namespace {
@@ -46,6 +47,10 @@ struct RequirementCase {
     Texts requirement;
 };
 
+static void PrintTo(const RequirementCase& c, std::ostream* os) {
+    *os << c.button << " " << c.crop << " target " << testnames::orEmpty(c.target);
+}
+
 class ApRequirementExample : public ApRequirement, public ::testing::WithParamInterface<RequirementCase> {};
 
 TEST_P(ApRequirementExample, WorkedExample) {
@@ -74,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         RequirementCase{"Command40", "Rice", "", "", "", "", {"0", "0", "0"}, {"-121.5", "-97.8", "-42.3"}},
         RequirementCase{"Command40", "Lentil", "5", "", "", "", {"29.2", "10.5", "22"}, {"-13.73", "-2.66", "-0.09"}},
         RequirementCase{"Command40", "Urd", "10", "275", "", "235", {"78.2", "53.6", "108.3"},
-                        {"-29.05", "1.2", "4.9"}}));
+                        {"-29.05", "1.2", "4.9"}}),
+    testnames::printed);
 
 TEST_F(ApRequirement, PassingChecksBringUpTheRequirementPanel) {
     submit("Command7", "Guntur", "40");
@@ -128,6 +134,10 @@ struct AmendmentCase {
     const char* heading;
 };
 
+static void PrintTo(const AmendmentCase& c, std::ostream* os) {
+    *os << "pH " << testnames::orEmpty(c.pH) << " sand " << testnames::orEmpty(c.sand);
+}
+
 class ApAmendment : public ApRequirement, public ::testing::WithParamInterface<AmendmentCase> {};
 
 TEST_P(ApAmendment, SoilAmendmentChoice) {
@@ -156,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
         AmendmentCase{"6.5", "40", "6.5", "40", true, false, " Soil ammendment", " Soil ammendment", "SOIL AMMENDMENT"},
         AmendmentCase{"8", "40", "8", "40", true, true, " Soil ammendment", " Soil ammendment", "SOIL AMMENDMENT"},
         // Empty sand with a pH at or below zero takes the heading case with the liming box.
-        AmendmentCase{"0", "", "0", "40", true, false, " Soil ammendment", " Soil ammendment", "SOIL AMMENDMENT"}));
+        AmendmentCase{"0", "", "0", "40", true, false, " Soil ammendment", " Soil ammendment", "SOIL AMMENDMENT"}),
+    testnames::printed);
 
 TEST_F(ApRequirement, SecondClickReadsThePhTheFirstWrote) {
     type("Text3(5)", "");
@@ -204,6 +215,10 @@ struct ProductCase {
     Texts rows;   // Label3(8) to Label3(13)
 };
 
+static void PrintTo(const ProductCase& c, std::ostream* os) {
+    *os << c.n << " " << c.p << " " << c.k << " " << c.mixed;
+}
+
 class ApProducts : public ApEstimate, public ::testing::WithParamInterface<ProductCase> {};
 
 TEST_P(ApProducts, QuantitiesWithTheirSigns) {
@@ -230,7 +245,8 @@ INSTANTIATE_TEST_SUITE_P(
         ProductCase{"Urea", "Triple SP", "MOP", "Gromor 10:10:10",
                     {"Urea", "24.57", "Gromor 10:10:10", "797", "MOP", "-29.31"}},
         ProductCase{"Urea", "Triple SP", "Potassium sulphate", "Gromor 10:10:10",
-                    {"Urea", "24.57", "Gromor 10:10:10", "797", "Potassium sulphate", "-35.42"}}));
+                    {"Urea", "24.57", "Gromor 10:10:10", "797", "Potassium sulphate", "-35.42"}}),
+    testnames::printed);
 
 TEST_F(ApEstimate, PlaceholderIsToldAndTheRowsKeepTheirTexts) {
     screen().setText("Label3(9)", "earlier");
@@ -275,6 +291,15 @@ struct AmendmentRowCase {
     const char* alkaliAmount;   // Label3(16)
 };
 
+static void PrintTo(const AmendmentRowCase& c, std::ostream* os) {
+    *os << "pH " << c.pH;
+    if (*c.marker)
+        *os << " marker " << c.marker;
+    else
+        *os << " texture " << c.sand << " " << c.silt << " " << c.clay;
+    *os << " " << c.liming << " " << c.alkali;
+}
+
 class ApAmendmentRows : public ApEstimate, public ::testing::WithParamInterface<AmendmentRowCase> {};
 
 TEST_P(ApAmendmentRows, AmountsByTextureRow) {
@@ -314,7 +339,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AmendmentRowCase{"8.5", "55", "", "", "", "x", "Limestone", "kept", "466.66"},
                       AmendmentRowCase{"8.5", "55", "", "", "", "x", "Sulphuric acid", "kept", "400"},
                       AmendmentRowCase{"6.8", "55", "", "", "", "Limestone", "Sulphur", "-0.25", "-93.33"},
-                      AmendmentRowCase{"7.2", "55", "", "", "", "Limestone", "Sulphur", "-0.59", "-40"}));
+                      AmendmentRowCase{"7.2", "55", "", "", "", "Limestone", "Sulphur", "-0.59", "-40"}),
+    testnames::printed);
 
 TEST_F(ApEstimate, ThePhDecidesWhichRowIsSeen) {
     products("Urea", "Triple SP", "MOP");

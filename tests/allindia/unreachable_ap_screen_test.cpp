@@ -5,6 +5,7 @@
 
 #include "allindia/screen_switches.h"
 #include "allindia/unreachable/ap_screen.h"
+#include "support/test_names.h"
 #include "unreachable_fixture.h"
 
 namespace {
@@ -210,6 +211,11 @@ struct CropStepCase {
     bool physical;           // "38" brings SOIL PHYSICAL HEALTH back; "39" does not
 };
 
+static void PrintTo(const CropStepCase& c, std::ostream* os) {
+    *os << c.season << " " << c.crop;
+    if (std::string(c.otherCrop) != "SELECT") *os << " after " << c.otherCrop;
+}
+
 class CropStep : public UnreachableTest, public ::testing::WithParamInterface<CropStepCase> {};
 
 TEST_P(CropStep, ShowsSoilTypeAndVarietyForRiceAndThe39Button) {
@@ -246,7 +252,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CropStepCase{"Khariff", "Command38", "Combo3(2)", "Groundnut typed", "SELECT", false, true},
                       CropStepCase{"Rabi", "Command39", "Combo3(3)", "Mustard", "SELECT", false, false},
                       // Rice chosen earlier in the kharif box still asks for the variety.
-                      CropStepCase{"Rabi", "Command39", "Combo3(3)", "Onion", "Rice", true, false}));
+                      CropStepCase{"Rabi", "Command39", "Combo3(3)", "Onion", "Rice", true, false}),
+    testnames::printed);
 
 TEST_F(UnreachableTest, RequirementBackEmptiesSandSiltClayAndPh) {
     open(apScreenId);

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "allindia/unreachable/state_map_hidden_half.h"
+#include "support/test_names.h"
 #include "unreachable_fixture.h"
 
 namespace {
@@ -152,6 +153,11 @@ struct PerCropCase {
     std::vector<std::string> aT, requirement;
 };
 
+static void PrintTo(const PerCropCase& c, std::ostream* os) {
+    *os << c.crop << " target " << c.target;
+    if (*c.k) *os << " K " << c.k;
+}
+
 class HiddenHalfPerCrop : public HiddenHalf, public ::testing::WithParamInterface<PerCropCase> {};
 
 TEST_P(HiddenHalfPerCrop, CropPanelSubmit) {
@@ -190,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
         PerCropCase{"Bajra (25-40 q/ha)", "10", "1000", true, nullptr, {"42", "23", "20"}, {"-28.2", "-13", "-120"}},
         PerCropCase{"Rice", "40", "", true, nullptr, {"", "", ""}, {"", "", ""}},
         // Ragi has a ceiling on the state screens' chain but not here.
-        PerCropCase{"Ragi", "99", "", true, nullptr, {"", "", ""}, {"", "", ""}}));
+        PerCropCase{"Ragi", "99", "", true, nullptr, {"", "", ""}, {"", "", ""}}),
+    testnames::printed);
 
 TEST_F(HiddenHalf, CropNotChosenIsToldAndThePanelsStillSwitch) {
     toChemical();

@@ -1,6 +1,7 @@
 // The procedures of the main state screen and the Maharashtra screen that no
 // control runs, called by their names.
 #include "allindia/unreachable/state_screen_procedures.h"
+#include "support/test_names.h"
 #include "unreachable_fixture.h"
 
 namespace {
@@ -103,6 +104,10 @@ struct SoilTypeCase {
     Texts aT;              // "kept" where no coefficient case matches
 };
 
+static void PrintTo(const SoilTypeCase& c, std::ostream* os) {
+    *os << c.crop << " " << c.soil << " target " << testnames::orEmpty(c.target);
+}
+
 class SoilTypeCases : public UnreachableTest, public ::testing::WithParamInterface<SoilTypeCase> {};
 
 TEST_P(SoilTypeCases, CeilingRowsAndCoefficientCases) {
@@ -139,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
         SoilTypeCase{"Linseed", "Alluvial", "10", nullptr, false, {"kept", "kept", "kept"}},
         SoilTypeCase{"Ragi", "Alluvial", "20", nullptr, true, {"375.2", "65.8", "69.4"}},
         SoilTypeCase{"Sugarcane (Ratoon)", "Alluvial", "10", nullptr, true, {"kept", "kept", "kept"}},
-        SoilTypeCase{"Colocassia", "Alluvial", "10", nullptr, true, {"kept", "kept", "kept"}}));
+        SoilTypeCase{"Colocassia", "Alluvial", "10", nullptr, true, {"kept", "kept", "kept"}}),
+    testnames::printed);
 
 TEST_P(StateScreenProcedures, AssessmentEntryStepSkipsTheMapItHasNot) {
     EXPECT_FALSE(screen().has("Picture1(2)"));
@@ -157,4 +163,4 @@ TEST_P(StateScreenProcedures, AnUnreadableTargetYieldUndoesTheRun) {
     EXPECT_EQ(text("Label3(17)"), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Unbound, StateScreenProcedures, ::testing::Values("Form3", "Form4"));
+INSTANTIATE_TEST_SUITE_P(Unbound, StateScreenProcedures, ::testing::Values("Form3", "Form4"), testnames::printed);
