@@ -215,42 +215,53 @@ void addRequirementMembers(forms::Screen& screen, const std::string& panel, int 
                {Kind::ComboBox, "Combo1", 11, {3240, 3720 + d, 2535, 315}, " Soil ammendment"},
                {Kind::Button, "Command9", noIndex, {3600, 4440 + d, 1335, 375}, "ESTIMATE"},
                {Kind::Button, "Command68", noIndex, {4920, 4440 + d, 855, 375}, "BACK"},
-               {Kind::Label, "Label3", 0, {7920, 1320, 5775, 375}, "YOUR FERTILIZER NUTRIENT REQUIREMENT FOR "},
-               {Kind::Label, "Label3", 1, {8400, 1080, 1695, 495}, "NITROGEN (Kg/ha)"},
-               {Kind::Label, "Label3", 2, {8520, 960, 1695, 495}, "PHOSPHORUS  (Kg/ha)"},
-               {Kind::Label, "Label3", 3, {8400, 960, 1695, 495}, "POTASSIUM  (Kg/ha)"},
-               {Kind::Label, "Label3", 7, {7200, 1800, 5535, 255}, "SELECT YOUR CHOICE OF FERTILIZER"},
-               {Kind::Label, "Label3", 18, {8040, 1080, 2535, 375}, "TARGET YIELD (q/ha)"},
-               {Kind::Label, "Label3", 17, {7200, 0, 1935, 375}},
-               {Kind::Label, "Label3", 40, {7680, 120, 1935, 375}},
-               {Kind::Label, "Label3", 38, {3240, 480, 615, 375}},
-               {Kind::Label, "Label3", 39, {3840, 480, 2415, 375}},
-               {Kind::Label, "Label3", 19, {3360, 480, 615, 375}},
+           });
+    // The captions read as a page beside the panel's drawn Hindi words: the
+    // English heading with the district and the crop along the top right; the
+    // target yield under its heading, right of the drawn target yield; the
+    // nutrient headings over the drawn ones and the amounts under them; the
+    // product headings right of their lists; the estimate's heading over its rows.
+    // Each is wide enough for its longest text in the screens' faces.
+    putAll(screen, panel,
+           {
+               {Kind::Label, "Label3", 0, {5880, 120, 5400, 255}, "YOUR FERTILIZER NUTRIENT REQUIREMENT FOR "},
+               {Kind::Label, "Label3", 1, {720, 1020, 2040, 225}, "NITROGEN (Kg/ha)"},
+               {Kind::Label, "Label3", 2, {2790, 1020, 2295, 225}, "PHOSPHORUS  (Kg/ha)"},
+               {Kind::Label, "Label3", 3, {5220, 1020, 2085, 225}, "POTASSIUM  (Kg/ha)"},
+               {Kind::Label, "Label3", 7, {2880, 1950 + d, 3840, 240}, "SELECT YOUR CHOICE OF FERTILIZER"},
+               {Kind::Label, "Label3", 18, {2040, 540, 2160, 240}, "TARGET YIELD (q/ha)"},
+               // "District", the district, "FOR", the crop.
+               {Kind::Label, "Label3", 17, {6720, 420, 2055, 255}},
+               {Kind::Label, "Label3", 40, {5880, 420, 780, 255}},
+               {Kind::Label, "Label3", 38, {8880, 420, 480, 255}},
+               {Kind::Label, "Label3", 39, {9420, 420, 2040, 255}},
+               {Kind::Label, "Label3", 19, {2040, 780, 2160, 225}},
                {Kind::Label, "Label3", 4, {720, 1560, 1695, 255}},
                {Kind::Label, "Label3", 5, {2880, 1560, 1695, 255}},
                {Kind::Label, "Label3", 6, {5040, 1560, 1695, 255}},
-               {Kind::Label, "Label3", 30, {7560, 2160, 3135, 255}},
-               {Kind::Label, "Label3", 31, {7800, 2040, 3135, 255}},
-               {Kind::Label, "Label3", 32, {7680, 3000, 3135, 255}},
-               {Kind::Label, "Label3", 33, {8040, 3120, 3135, 255}},
-               {Kind::Label, "Label3", 34, {7200, 3720, 3135, 255}},
+               // Nitrogenous, phosphatic, potassic, mixed; the amendment's.
+               {Kind::Label, "Label3", 30, {5880, 2310 + d, 2760, 255}},
+               {Kind::Label, "Label3", 31, {5880, 2670 + d, 2760, 255}},
+               {Kind::Label, "Label3", 32, {5880, 3030 + d, 2760, 255}},
+               {Kind::Label, "Label3", 33, {5880, 3390 + d, 2760, 255}},
+               {Kind::Label, "Label3", 34, {5880, 3750 + d, 2760, 255}},
                // The estimate's rows: nitrogen, phosphatic, potassic; name, then amount.
-               {Kind::Label, "Label3", 8, {240, 4920 + d, 2895, 375}},
-               {Kind::Label, "Label3", 9, {3240, 4920 + d, 1695, 375}},
-               {Kind::Label, "Label3", 10, {240, 5400 + d, 2895, 375}},
-               {Kind::Label, "Label3", 11, {3240, 5400 + d, 1695, 375}},
-               {Kind::Label, "Label3", 12, {240, 5880 + d, 2895, 375}},
-               {Kind::Label, "Label3", 13, {3240, 5880 + d, 1695, 375}},
-               // The liming row lies over the alkali row.
-               {Kind::Label, "Label3", 14, {240, 6360 + d, 2295, 375}},
-               {Kind::Label, "Label3", 23, {240, 6360 + d, 2295, 375}},
-               {Kind::Label, "Label3", 24, {2520, 6360 + d, 735, 375}},
-               {Kind::Label, "Label3", 25, {2520, 6360 + d, 735, 375}},
-               {Kind::Label, "Label3", 15, {3240, 6360 + d, 1695, 375}},
-               {Kind::Label, "Label3", 16, {3240, 6360 + d, 1695, 375}},
-               {Kind::Label, "Label3", 26, {7200, 4560 + d, 4695, 255}},
-               {Kind::Label, "Label3", 27, {240, 6840 + d, 2895, 375}},
-               {Kind::Label, "Label3", 28, {3240, 6840 + d, 1695, 375}},
+               {Kind::Label, "Label3", 8, {240, 5400 + d, 2895, 375}},
+               {Kind::Label, "Label3", 9, {3240, 5400 + d, 1695, 375}},
+               {Kind::Label, "Label3", 10, {240, 5880 + d, 2895, 375}},
+               {Kind::Label, "Label3", 11, {3240, 5880 + d, 1695, 375}},
+               {Kind::Label, "Label3", 12, {240, 6360 + d, 2895, 375}},
+               {Kind::Label, "Label3", 13, {3240, 6360 + d, 1695, 375}},
+               // The liming row lies over the alkali row: name, unit, amount.
+               {Kind::Label, "Label3", 14, {240, 6840 + d, 2160, 375}},
+               {Kind::Label, "Label3", 23, {240, 6840 + d, 2160, 375}},
+               {Kind::Label, "Label3", 24, {2400, 6840 + d, 840, 375}},
+               {Kind::Label, "Label3", 25, {2400, 6840 + d, 840, 375}},
+               {Kind::Label, "Label3", 15, {3240, 6840 + d, 1695, 375}},
+               {Kind::Label, "Label3", 16, {3240, 6840 + d, 1695, 375}},
+               {Kind::Label, "Label3", 26, {240, 4920 + d, 3135, 375}},
+               {Kind::Label, "Label3", 27, {240, 7320 + d, 2895, 375}},
+               {Kind::Label, "Label3", 28, {3240, 7320 + d, 1695, 375}},
            });
 }
 

@@ -50,8 +50,9 @@ void addLaboratoryValues(forms::Screen& screen, const std::string& panel, const 
 // the heading Label2(14) "INTERPRETATION".
 void addRatingCaptions(forms::Screen& screen, const std::string& panel);
 
-// The requirement panel's lists, buttons and captions; `lower` moves the lists,
-// the buttons and the estimate's rows down on a screen whose sheet has them lower.
+// The requirement panel's lists, buttons and captions; `lower` moves everything
+// from the fertilizer choice down (its heading, the lists with their headings,
+// the buttons, the estimate's rows) on a screen whose panel has them lower.
 void addRequirementMembers(forms::Screen& screen, const std::string& panel, int lower);
 
 // Sets the tab order: the listed controls first, in the order given, then every
