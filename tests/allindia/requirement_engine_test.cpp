@@ -86,6 +86,25 @@ TEST(Ceilings, EqualPassesAboveFiresAndRowsWithoutCeilingAlwaysHold) {
     }
 }
 
+// The walk asks for the target yield only at a row with a ceiling that names
+// the crop, so a crop stopped by a row without one never needs it.
+TEST(Ceilings, TheTargetYieldIsFetchedOnlyWhereACeilingIsCompared) {
+    struct Case {
+        const char* crop;
+        bool fetched;
+    };
+    const Case cases[] = {
+        {"Sugarcane", false}, {"Linseed", false}, {"Rice (40-80 q/ha)", true}, {"Guntur", false}};
+    for (const Case& c : cases) {
+        bool fetched = false;
+        firstHolding(rangedCropCeilings(), c.crop, [&fetched] {
+            fetched = true;
+            return 1000.0;
+        });
+        EXPECT_EQ(fetched, c.fetched) << c.crop;
+    }
+}
+
 TEST(Ceilings, TablesHoldTheirStatedRowCounts) {
     EXPECT_EQ(mainKharifCeilings().size(), 17u);
     EXPECT_EQ(mainRabiCeilings().size(), 20u);

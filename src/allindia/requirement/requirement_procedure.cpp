@@ -13,6 +13,8 @@ namespace allindia::requirement {
 namespace {
 
 const std::string yieldBox = "Text4";
+const std::string pHBox = "Text3(5)";
+const std::string sandBox = "Text3(1)";
 const std::string manureBox = "Text1(4)";
 const std::string manureKindBox = "Combo1(12)";
 constexpr std::array<const char*, 3> aTCells{"Label3(20)", "Label3(21)", "Label3(22)"};
@@ -35,22 +37,47 @@ public:
 
 private:
     // A text that would not read as a number stops the click before it changes
-    // anything or shows a box; the screen then says which value is wrong.
+    // anything or shows a box; the screen then says which value is wrong. Each
+    // step converts here what it will read in this click: the texts it reads
+    // stand as they are now, since no step writes a text that a later one reads.
     void checkNumbers() const {
-        std::vector<std::string> read;
         for (Step step : st_.order) {
-            if (step == Step::Checks && yieldEmpty_ && st_.emptyYieldEndsClick) break;
-            if (step == Step::Amendment) read.insert(read.end(), {"Text3(5)", "Text3(1)"});
-            if (step == Step::Ceiling || step == Step::Coefficients || step == Step::Gate) read.push_back(yieldBox);
-            if (step == Step::Coefficients && (!yieldEmpty_ || st_.emptyYieldCountsAsZero)) {
-                read.insert(read.end(), soilBoxes.begin(), soilBoxes.end());
-                if (st_.coefficientsWithManure) read.push_back(manureBox);
+            if (step == Step::Checks && yieldEmpty_ && st_.emptyYieldEndsClick) return;
+            switch (step) {
+                case Step::Amendment:
+                    if (st_.sandReadWithPh) {
+                        convertGiven(pHBox);
+                        convertGiven(sandBox);
+                    } else {
+                        amendmentCaseOf(s_);
+                    }
+                    break;
+                case Step::Gate:
+                    if (st_.gateOpensPanels && !firstFailing()) passTarget();
+                    break;
+                case Step::Ceiling:
+                    if (!yieldEmpty_ && st_.ceilings && !holdingRow()) passTarget();
+                    break;
+                case Step::Coefficients:
+                    if ((yieldEmpty_ && !st_.emptyYieldCountsAsZero) || !st_.coefficients) break;
+                    if (!st_.targetFromPass) convertGiven(yieldBox);
+                    for (const char* id : soilBoxes) convertGiven(id);
+                    if (st_.coefficientsWithManure) convertGiven(manureBox);
+                    break;
+                case Step::FinalRequirement:
+                    if (credit()) convertGiven(manureBox);
+                    break;
+                default: break;
             }
-            if (step == Step::FinalRequirement && credit()) read.push_back(manureBox);
         }
-        for (const std::string& id : read)
-            if (!s_.isEmpty(id)) s_.number(id);
     }
+
+    void convertGiven(const std::string& id) const {
+        if (!s_.isEmpty(id)) s_.number(id);
+    }
+
+    // The target yield that the passing branch takes, where it counts from there.
+    double passTarget() const { return st_.targetFromPass && !yieldEmpty_ ? s_.number(yieldBox) : 0; }
 
     bool runStep(Step step) {
         switch (step) {
@@ -96,6 +123,12 @@ private:
         return !(yieldEmpty_ && st_.emptyYieldEndsClick);
     }
 
+    std::optional<Check> firstFailing() const {
+        for (Check check : st_.gateChecks)
+            if (fails(check)) return check;
+        return std::nullopt;
+    }
+
     bool fails(Check check) const {
         switch (check) {
             case Check::CropChosen: return s_.text(st_.cropBox) == "SELECT CROP";
@@ -108,26 +141,26 @@ private:
     // Reports the first missing choice and goes on; with every check passed it
     // may open the requirement panel, and the target yield counts from then on.
     void gate() {
-        for (Check check : st_.gateChecks) {
-            if (!fails(check)) continue;
-            switch (check) {
-                case Check::CropChosen: report("You have not selected any crop. ", "SELECT CROP", st_.cropBox); break;
-                case Check::SoilType:
-                    report("You have not selected any SOIL TYPE. ", "SELECT SOIL TYPE", "Combo3(4)");
-                    break;
-                case Check::TargetYield:
-                    report("You have not submitted the desired target yield. Furnish value and proceed.",
-                           "SUBMIT DESIRED CROP YIELD", yieldBox);
-                    break;
-            }
+        const std::optional<Check> failed = firstFailing();
+        if (!failed) {
+            if (st_.gateOpensPanels) passed();
             return;
         }
-        if (st_.gateOpensPanels) passed();
+        switch (*failed) {
+            case Check::CropChosen: report("You have not selected any crop. ", "SELECT CROP", st_.cropBox); break;
+            case Check::SoilType:
+                report("You have not selected any SOIL TYPE. ", "SELECT SOIL TYPE", "Combo3(4)");
+                break;
+            case Check::TargetYield:
+                report("You have not submitted the desired target yield. Furnish value and proceed.",
+                       "SUBMIT DESIRED CROP YIELD", yieldBox);
+                break;
+        }
     }
 
     void passed() {
         for (const auto& [id, shown] : st_.whenNoCeiling) s_.setShown(id, shown);
-        if (st_.targetFromPass && !yieldEmpty_) workingYield_ = s_.number(yieldBox);
+        workingYield_ = passTarget();
     }
 
     double targetYield() const {
@@ -145,10 +178,15 @@ private:
         s_.setText("Label3(19)", s_.text(yieldBox));
     }
 
+    // The ceiling row that holds; T is read only where a row with a ceiling names the crop.
+    const CeilingRow* holdingRow() const {
+        return firstHolding(*st_.ceilings, s_.text(st_.cropBox), [this] { return s_.number(yieldBox); });
+    }
+
     // Without a target yield there is nothing to hold against a ceiling.
     void ceiling() {
         if (yieldEmpty_ || !st_.ceilings) return;
-        const CeilingRow* row = firstHolding(*st_.ceilings, s_.text(st_.cropBox), s_.number(yieldBox));
+        const CeilingRow* row = holdingRow();
         if (row) {
             if (row->ceiling) report(ceilingPrompt(*row), ceilingTitle, yieldBox);
             return;

@@ -52,6 +52,7 @@ struct Settings {
     std::string mixedHeading;             // Label3(33)
     bool writesCropHeading = true;        // Label3(38) to Label3(40)
     bool emptyYieldEndsClick = true;      // else the steps that need T leave their cells empty
+    bool sandReadWithPh = true;           // a given sand is converted even where a pH is given
 
     // The requirement procedures that no button of the running program reaches
     // keep their own ways with the target yield and with the results.

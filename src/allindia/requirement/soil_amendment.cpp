@@ -1,6 +1,7 @@
 #include "allindia/requirement/soil_amendment.h"
 
 #include <array>
+#include <functional>
 
 namespace allindia::requirement {
 
@@ -48,20 +49,29 @@ void setShown(forms::Screen& s, const std::string& id, Shown shown, bool listsSh
     if (shown != Shown::Keep) s.setShown(id, shown == Shown::Show);
 }
 
-}  // namespace
-
-AmendmentCase chooseAmendment(std::optional<double> pH, std::optional<double> sand) {
-    if (!pH && !sand) return AmendmentCase::BothEmpty;
-    if (!sand && *pH > 0 && *pH <= 7) return AmendmentCase::LimingNoSand;
-    if (!sand && *pH > 7) return AmendmentCase::AlkaliNoSand;
-    if (!pH && *sand > 0) return AmendmentCase::NoPh;
+// The cases ask whether sand is given; its value is fetched only by the case that compares it.
+AmendmentCase choose(std::optional<double> pH, bool sandGiven, const std::function<double()>& sand) {
+    if (!pH && !sandGiven) return AmendmentCase::BothEmpty;
+    if (!sandGiven && *pH > 0 && *pH <= 7) return AmendmentCase::LimingNoSand;
+    if (!sandGiven && *pH > 7) return AmendmentCase::AlkaliNoSand;
+    if (!pH && sand() > 0) return AmendmentCase::NoPh;
     if (pH && *pH <= 7) return AmendmentCase::Liming;
     if (pH && *pH >= 7) return AmendmentCase::Alkali;
     return AmendmentCase::None;
 }
 
+}  // namespace
+
+AmendmentCase chooseAmendment(std::optional<double> pH, std::optional<double> sand) {
+    return choose(pH, sand.has_value(), [&sand] { return *sand; });
+}
+
+AmendmentCase amendmentCaseOf(const forms::Screen& s) {
+    return choose(valueOf(s, "Text3(5)"), !s.isEmpty("Text3(1)"), [&s] { return s.number("Text3(1)"); });
+}
+
 void applyAmendment(forms::Screen& s, bool listsShareOnePlace) {
-    const Effect& e = effects[static_cast<std::size_t>(chooseAmendment(valueOf(s, "Text3(5)"), valueOf(s, "Text3(1)")))];
+    const Effect& e = effects[static_cast<std::size_t>(amendmentCaseOf(s))];
     write(s, "Label3(29)", e.marker);
     write(s, "Text3(5)", e.pH);
     write(s, "Combo1(10)", e.limingText);

@@ -14,7 +14,11 @@ enum class AmendmentCase { BothEmpty, LimingNoSand, AlkaliNoSand, NoPh, Liming, 
 // empty value is false. Sand empty: the marker cases; sand given: the heading cases.
 AmendmentCase chooseAmendment(std::optional<double> pH, std::optional<double> sand);
 
-// Reads Text3(5) and Text3(1) and writes what the case asks. The liming and
+// The choice on the screen's pH Text3(5) and sand Text3(1). A given pH is
+// converted; the sand only where a case compares it, that is with the pH empty.
+AmendmentCase amendmentCaseOf(const forms::Screen& screen);
+
+// Takes the case of amendmentCaseOf and writes what it asks. The liming and
 // alkali lists stand at one place: a case that shows one hides the other, unless
 // the lists are left as the procedures that nothing reaches have them.
 void applyAmendment(forms::Screen& screen, bool listsShareOnePlace = true);

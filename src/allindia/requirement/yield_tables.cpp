@@ -11,9 +11,14 @@ std::string ceilingPrompt(const CeilingRow& row) {
 }
 
 const CeilingRow* firstHolding(const CeilingRows& rows, const std::string& crop, double targetYield) {
+    return firstHolding(rows, crop, [targetYield] { return targetYield; });
+}
+
+const CeilingRow* firstHolding(const CeilingRows& rows, const std::string& crop,
+                               const std::function<double()>& targetYield) {
     for (const CeilingRow& row : rows) {
         if (row.crop != crop) continue;
-        if (!row.ceiling || targetYield > *row.ceiling) return &row;
+        if (!row.ceiling || targetYield() > *row.ceiling) return &row;
     }
     return nullptr;
 }

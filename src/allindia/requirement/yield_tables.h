@@ -2,6 +2,7 @@
 // The rows a requirement button looks up: its target yield ceilings and its
 // targeted yield coefficient records, each tried in its stored order, the first
 // that holds deciding. Every key is a text compared exactly with its box.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,10 @@ using CoefficientRecords = std::vector<CoefficientRecord>;
 // The first row that holds for the crop and target yield: a row with a ceiling
 // holds when T is strictly above it, a row without one whenever the crop matches.
 const CeilingRow* firstHolding(const CeilingRows& rows, const std::string& crop, double targetYield);
+// The same walk, fetching T only when a row with a ceiling names the crop: where
+// the crop's first row has none, the walk ends there without T.
+const CeilingRow* firstHolding(const CeilingRows& rows, const std::string& crop,
+                               const std::function<double()>& targetYield);
 
 // The first record whose every key text equals its box; nullptr when none does.
 const CoefficientRecord* firstMatching(const CoefficientRecords& records, const std::string& crop,

@@ -104,6 +104,8 @@ Settings unboundSettings(std::vector<Step> order, std::vector<Check> checks) {
     s.mixedHeading = "MIXED FERTILIZER";
     s.writesCropHeading = false;
     s.emptyYieldEndsClick = false;
+    // Sand is converted only by the amendment case that compares it.
+    s.sandReadWithPh = false;
     s.gateChecks = std::move(checks);
     s.emptyYieldCountsAsZero = true;
     s.floorsAtZero = false;
