@@ -1,6 +1,6 @@
-// The unreachable requirement steps convert a text only where the branch they
-// take compares its value: a text that is no number stops the click there, and
-// nowhere else.
+// The unreachable requirement steps and AP's ESTIMATE convert a text only where
+// the branch they take compares its value: a text that is no number stops the
+// click there, and nowhere else.
 #include "allindia/unreachable/ap_screen.h"
 #include "allindia/unreachable/state_map_hidden_half.h"
 #include "allindia/unreachable/state_screen_procedures.h"
@@ -176,4 +176,46 @@ TEST_F(BranchReads, SoilTypeRequirementAlwaysReadsTheTargetYield) {
     type("Text4", "abc");
     run(mainSoilType);
     EXPECT_EQ(titles(), Texts{"INVALID NUMBER"});
+}
+
+// AP's ESTIMATE tries an amendment row only for a listed liming material or
+// alkali amendment; the design texts of both lists are neither.
+class ApEstimateSand : public BranchReads {
+protected:
+    void SetUp() override {
+        openFor(apSubmit);
+        type("Combo3(0)", "Rice");
+        run(apSubmit);
+        type("Combo1(9)", "Urea");
+        type("Combo1(8)", "Triple SP");
+        type("Combo1(7)", "MOP");
+        type("Text3(1)", "x");
+        messages.shown.clear();
+    }
+};
+
+TEST_F(ApEstimateSand, NoAmendmentRowIsTriedWithTheDesignTexts) {
+    ASSERT_EQ(requirement(), (Texts{"46.25", "44.2", "41.7"}));
+    ASSERT_EQ(text("Label3(29)"), "40") << "the marker is the sand the determination saw";
+    ASSERT_EQ(cells({"Combo1(10)", "Combo1(11)"}), (Texts{" Soil ammendment", " Soil ammendment"}));
+    press("Command9");
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(text("Label3(9)"), "100.54");
+    EXPECT_EQ(cells({"Label3(14)", "Label3(15)", "Label3(23)", "Label3(16)"}), (Texts{"", "", "", ""}));
+    EXPECT_EQ(cells({"Label3(24)", "Label3(25)"}), (Texts{"(t/ha)", "(kg/ha)"}));
+    EXPECT_TRUE(shown("Label3(14)"));
+}
+
+TEST_F(ApEstimateSand, AListedChoiceTriesTheRowsAndReadsTheSand) {
+    for (const char* box : {"Combo1(10)", "Combo1(11)"}) {
+        SCOPED_TRACE(box);
+        const std::string before = text(box);
+        type(box, box == std::string("Combo1(10)") ? "Limestone" : "Gypsum");
+        press("Command9");
+        ASSERT_EQ(titles(), Texts{"INVALID NUMBER"});
+        EXPECT_EQ(messages.shown[0].prompt, invalidPrompt("x"));
+        EXPECT_EQ(text("Label3(9)"), "") << "the click is undone";
+        messages.shown.clear();
+        type(box, before);
+    }
 }

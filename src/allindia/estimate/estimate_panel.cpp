@@ -141,20 +141,26 @@ void workAmendments(Screen& s, const EstimateSettings& settings) {
     }
     const double p = s.number(ph);
     showRows(s, rowOnShow(p));
-    const TextureCase* texture =
-        textureCase(settings.textures, s.text(marker), [&s](TextureValue v) { return textureValue(s, v); });
+    // The texture case is found once, when first needed.
+    std::optional<const TextureCase*> found;
+    auto texture = [&]() {
+        if (!found)
+            found = textureCase(settings.textures, s.text(marker), [&s](TextureValue v) { return textureValue(s, v); });
+        return *found;
+    };
+    if (settings.textureBeforeChoice) texture();
 
     const LimingMaterial* material = findMaterial(settings.materials, s.text(limingBox));
-    if (texture && material)
+    if (material && texture())
         writeAmendmentRow(s, limingRow, std::string(material->text),
-                          limingAmount(p, *texture, *material, settings.floorsAtZero), "(t/ha)");
+                          limingAmount(p, *texture(), *material, settings.floorsAtZero), "(t/ha)");
     else
         noAmendment(s, limingRow, settings, "(t/ha)");
 
     const AlkaliAmendment* amendment = findAmendment(settings.amendments, s.text(alkaliBox));
-    if (texture && amendment)
+    if (amendment && texture())
         writeAmendmentRow(s, alkaliRow, std::string(amendment->text),
-                          alkaliAmount(p, *texture, *amendment, settings.floorsAtZero), "(kg/ha)");
+                          alkaliAmount(p, *texture(), *amendment, settings.floorsAtZero), "(kg/ha)");
     else
         noAmendment(s, alkaliRow, settings, "(kg/ha)");
 }

@@ -26,6 +26,9 @@ struct EstimateSettings {
     // without a result keeps what it showed.
     bool floorsAtZero = true;
     bool clearsRowsWithoutResult = true;
+    // The state screens find the texture case before they look at the chosen
+    // material and amendment; AP tries its texture rows only for a listed one.
+    bool textureBeforeChoice = true;
 };
 
 // The main state screen reads its final requirement; the Maharashtra screen,

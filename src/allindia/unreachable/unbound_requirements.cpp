@@ -171,6 +171,7 @@ estimate::EstimateSettings apEstimate() {
     s.showsPanelBack = true;
     s.floorsAtZero = false;
     s.clearsRowsWithoutResult = false;
+    s.textureBeforeChoice = false;
     return s;
 }
 
