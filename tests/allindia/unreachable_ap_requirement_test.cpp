@@ -23,13 +23,6 @@ protected:
         type("Text4", target);
         press(button);
     }
-    std::vector<std::string> cells(std::initializer_list<const char*> ids) {
-        std::vector<std::string> out;
-        for (const char* id : ids) out.push_back(text(id));
-        return out;
-    }
-    std::vector<std::string> aT() { return cells({"Label3(20)", "Label3(21)", "Label3(22)"}); }
-    std::vector<std::string> requirement() { return cells({"Label3(4)", "Label3(5)", "Label3(6)"}); }
 };
 
 using Texts = std::vector<std::string>;

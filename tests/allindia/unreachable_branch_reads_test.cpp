@@ -45,13 +45,6 @@ protected:
         else
             screen().call(r.procedure);
     }
-    Texts cells(std::initializer_list<const char*> ids) {
-        Texts out;
-        for (const char* id : ids) out.push_back(text(id));
-        return out;
-    }
-    Texts aT() { return cells({"Label3(20)", "Label3(21)", "Label3(22)"}); }
-    Texts requirement() { return cells({"Label3(4)", "Label3(5)", "Label3(6)"}); }
 };
 
 std::string invalidPrompt(const std::string& text) {

@@ -4,6 +4,7 @@
 // nothing in the program calls.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,15 @@ protected:
     std::string text(const std::string& id) { return screen().text(id); }
     bool visible(const std::string& id) { return screen().isVisible(id); }
     bool shown(const std::string& id) { return screen().isShown(id); }
+
+    // The a x T and the requirement cells of the requirement panel.
+    std::vector<std::string> cells(std::initializer_list<const char*> ids) {
+        std::vector<std::string> out;
+        for (const char* id : ids) out.push_back(text(id));
+        return out;
+    }
+    std::vector<std::string> aT() { return cells({"Label3(20)", "Label3(21)", "Label3(22)"}); }
+    std::vector<std::string> requirement() { return cells({"Label3(4)", "Label3(5)", "Label3(6)"}); }
 
     std::vector<std::string> titles() const {
         std::vector<std::string> out;

@@ -9,6 +9,7 @@
 #include "allindia/tendrik.h"
 #include "qt_harness.h"
 #include "qtui/names.h"
+#include "tendrik_walks.h"
 
 namespace {
 
@@ -37,25 +38,6 @@ struct Case {
 
 }  // namespace
 
-// The Maharashtra screen from its Load through the assessment and the chain to
-// "ALL", with the given pH and sand: Kolhapur, Khariff, Cotton on Haplustepts at 22 q/ha.
-void requirementFor(QtHarness& app, const char* pH, const char* sand) {
-    app.start("Form4");
-    ASSERT_TRUE(app.type("Text3(1)", sand));
-    ASSERT_TRUE(app.type("Text3(5)", pH));
-    for (const char* step : {"Command1", "Command37", "Command38", "Command6", "Command5"})
-        ASSERT_TRUE(app.click(step)) << step;
-    ASSERT_TRUE(app.type("Combo3(0)", "Kolhapur"));
-    ASSERT_TRUE(app.type("Combo3(1)", "Khariff"));
-    ASSERT_TRUE(app.click("Command69"));
-    ASSERT_TRUE(app.type("Combo3(2)", "Cotton"));
-    ASSERT_TRUE(app.click("Command7"));
-    ASSERT_TRUE(app.type("Combo3(4)", "Haplustepts"));
-    ASSERT_TRUE(app.type("Text4", "22"));
-    ASSERT_TRUE(app.click("COMMAND15"));  // ALL
-    ASSERT_TRUE(app.widget("Picture1(3)")->isVisible()) << "the requirement panel is open";
-}
-
 TEST(TendrikAmendmentListsSmoke, TheListInViewFitsTheSoilAfterEveryCase) {
     QtHarness app(allindia::registerTendrik);
     const Case cases[] = {
@@ -68,7 +50,10 @@ TEST(TendrikAmendmentListsSmoke, TheListInViewFitsTheSoilAfterEveryCase) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        requirementFor(app, c.pH, c.sand);
+        // Kolhapur, Khariff, Cotton on Haplustepts at 22 q/ha.
+        ASSERT_NO_FATAL_FAILURE(
+            tendrikwalks::maharashtraKharifRequirement(app, {"Kolhapur", "Cotton", "Haplustepts", "22"}, c.pH, c.sand));
+        ASSERT_TRUE(app.widget("Picture1(3)")->isVisible()) << "the requirement panel is open";
         EXPECT_EQ(listInView(app), c.list);
         EXPECT_FALSE(app.widget("Combo1(10)")->isVisible() && app.widget("Combo1(11)")->isVisible())
             << "both lists on show at one place";

@@ -10,6 +10,7 @@
 
 #include "allindia/tendrik.h"
 #include "qt_harness.h"
+#include "tendrik_walks.h"
 
 namespace {
 
@@ -96,18 +97,7 @@ TEST(TendrikEstimateSmoke, MaharashtraRequirementToProductsAndAmendment) {
 // assessment steps, the selection chain, the kharif requirement, then ESTIMATE.
 TEST(TendrikEstimateSmoke, MaharashtraFromTheChainToTheEstimate) {
     QtHarness app(allindia::registerTendrik);
-    app.start("Form4");
-    for (const char* step : {"Command1", "Command37", "Command38", "Command6", "Command5"})
-        ASSERT_TRUE(app.click(step)) << step;
-    ASSERT_TRUE(app.widget("Combo3(0)")->isVisible());
-    ASSERT_TRUE(app.type("Combo3(0)", "Pune"));
-    ASSERT_TRUE(app.type("Combo3(1)", "Khariff"));
-    ASSERT_TRUE(app.click("Command69"));
-    ASSERT_TRUE(app.type("Combo3(2)", "Maize"));
-    ASSERT_TRUE(app.click("Command7"));
-    ASSERT_TRUE(app.type("Combo3(4)", "Alluvial"));
-    ASSERT_TRUE(app.type("Text4", "40"));
-    ASSERT_TRUE(app.click("COMMAND15"));
+    ASSERT_NO_FATAL_FAILURE(tendrikwalks::maharashtraKharifRequirement(app, {"Pune", "Maize", "Alluvial", "40"}));
     ASSERT_TRUE(app.widget("Command9")->isVisible());
     EXPECT_EQ(app.widgetText("Label3(4)"), "57.6");
     ASSERT_TRUE(app.pick("Combo1(9)", 3));   // Urea
