@@ -9,6 +9,7 @@
 #include <QStylePainter>
 
 #include "qtui/art.h"
+#include "qtui/caption_accessibility.h"
 #include "qtui/fonts.h"
 #include "qtui/list_accessibility.h"
 #include "qtui/names.h"
@@ -38,7 +39,7 @@ void setColours(QWidget* widget, const forms::Style& style, QPalette::ColorRole 
 }
 
 QWidget* newLabel(const forms::Control& control, QWidget* parent) {
-    auto* label = new QLabel(parent);
+    auto* label = new Caption(parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(alignmentOf(control.style.align) | Qt::AlignTop);

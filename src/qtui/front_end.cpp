@@ -4,6 +4,7 @@
 #include <QPixmapCache>
 #include <algorithm>
 
+#include "qtui/caption_accessibility.h"
 #include "qtui/list_accessibility.h"
 
 namespace qtui {
@@ -13,6 +14,7 @@ FrontEnd::FrontEnd(QObject* parent) : QObject(parent) {
     // screen switch hid one window before showing the next.
     QApplication::setQuitOnLastWindowClosed(false);
     installListAccessibility();
+    installCaptionAccessibility();
     // The style keeps the pictures of the buttons and lists it paints under
     // keys that name the palette of their window. Every new window has a new
     // palette, and the cache never forgets a key it once held, so a long

@@ -1,7 +1,8 @@
 // What a screen reader says on every screen of both programs: no control is
-// named by its id, and every box and list is named for what it holds, a name
-// that stays when its text changes. Each screen's accessibility tree is written
-// under the build folder (accessibility/<program>-<screen>.txt) for a person to read.
+// named by its id or its design caption, and every box and list is named for
+// what it holds, a name that stays when its text changes. Each screen's
+// accessibility tree is written under the build folder
+// (accessibility/<program>-<screen>.txt) for a person to read.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -46,6 +47,7 @@ void checkProgram(const qtui::RegisterScreens& registerScreens, const std::strin
         ASSERT_NE(app.window(), nullptr) << screenId;
         std::set<QString> ids;
         for (const forms::Control& c : app.screen()->controls()) {
+            ids.insert(QString::fromStdString(c.name));
             ids.insert(QString::fromStdString(c.id()));
             ids.insert(qtui::objectNameFor(c.id()));
         }

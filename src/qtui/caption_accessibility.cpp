@@ -1,0 +1,28 @@
+#include "qtui/caption_accessibility.h"
+
+#include <QAccessibleWidget>
+
+namespace qtui {
+
+namespace {
+
+// A plain widget interface names a widget by its accessible name alone (or a
+// buddy label's text, which captions never have).
+QAccessibleInterface* captionFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String(Caption::staticMetaObject.className())) return nullptr;
+    auto* caption = qobject_cast<Caption*>(object);
+    return caption ? new QAccessibleWidget(caption, QAccessible::StaticText) : nullptr;
+}
+
+}  // namespace
+
+Caption::Caption(QWidget* parent) : QLabel(parent) {}
+
+void installCaptionAccessibility() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    QAccessible::installFactory(captionFactory);
+}
+
+}  // namespace qtui
