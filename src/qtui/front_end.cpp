@@ -6,6 +6,7 @@
 
 #include "qtui/caption_accessibility.h"
 #include "qtui/list_accessibility.h"
+#include "qtui/panel_accessibility.h"
 
 namespace qtui {
 
@@ -15,6 +16,7 @@ FrontEnd::FrontEnd(QObject* parent) : QObject(parent) {
     QApplication::setQuitOnLastWindowClosed(false);
     installListAccessibility();
     installCaptionAccessibility();
+    installPanelAccessibility();
     // The style keeps the pictures of the buttons and lists it paints under
     // keys that name the palette of their window. Every new window has a new
     // palette, and the cache never forgets a key it once held, so a long

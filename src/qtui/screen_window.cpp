@@ -1,16 +1,19 @@
 #include "qtui/screen_window.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <vector>
 
 #include "qtui/control_widgets.h"
+#include "qtui/covering.h"
 
 namespace qtui {
 
@@ -133,7 +136,10 @@ void ScreenWindow::controlChanged(const forms::Control& control) {
     applying_ = true;
     applyControl(w, control);
     applying_ = false;
-    if (w->isHidden() == control.shown) w->setVisible(control.shown);
+    if (w->isHidden() == control.shown) {
+        w->setVisible(control.shown);
+        coveringMayHaveChanged();
+    }
 }
 
 void ScreenWindow::focusMoved(const forms::Control& control) {
@@ -160,6 +166,58 @@ void ScreenWindow::clicked(const std::string& id) {
 void ScreenWindow::typed(const std::string& id, const QString& text) {
     if (retired_ || applying_) return;
     screen_.type(id, text.toStdString());
+}
+
+bool ScreenWindow::isCovered(QWidget* widget) {
+    refreshCovering();
+    return covered_.contains(widget);
+}
+
+quint64 ScreenWindow::coveringGeneration() {
+    refreshCovering();
+    return coveringGeneration_;
+}
+
+void ScreenWindow::refreshCovering() {
+    if (!coveringStale_) return;
+    covered_ = coveredWidgets(this);
+    coveringStale_ = false;
+    ++coveringGeneration_;
+}
+
+// A handler shows and hides many controls in one click: what is covered is
+// worked out once, after the click, and only when assistive technology listens.
+void ScreenWindow::coveringMayHaveChanged() {
+    coveringStale_ = true;
+    if (announcing_ || !QAccessible::isActive()) return;
+    announcing_ = true;
+    QTimer::singleShot(0, this, &ScreenWindow::announceCovering);
+}
+
+// A widget that comes out from behind another is shown to assistive
+// technology; one that goes behind is hidden from it.
+void ScreenWindow::announceCovering() {
+    announcing_ = false;
+    if (retired_ || !QAccessible::isActive()) return;
+    refreshCovering();
+    if (announced_) {
+        for (QWidget* w : covered_) {
+            if (announced_->contains(w)) continue;
+            QAccessibleEvent hidden(w, QAccessible::ObjectHide);
+            QAccessible::updateAccessibility(&hidden);
+        }
+        for (QWidget* w : *announced_) {
+            if (covered_.contains(w) || !w->isVisible()) continue;
+            QAccessibleEvent shown(w, QAccessible::ObjectShow);
+            QAccessible::updateAccessibility(&shown);
+        }
+    }
+    announced_ = covered_;
+}
+
+void ScreenWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    coveringMayHaveChanged();
 }
 
 void ScreenWindow::closeEvent(QCloseEvent* event) {

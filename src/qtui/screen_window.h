@@ -2,8 +2,10 @@
 // The window of one screen. One class renders every screen of both programs:
 // a widget per control, placed at twips / 15 pixels, kept in step with the
 // model both ways. The model decides; the window only shows and reports.
+#include <QSet>
 #include <QWidget>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "forms/screen.h"
@@ -28,6 +30,13 @@ public:
     // The model moved the focus; a control that is not visible never takes it.
     void focusMoved(const forms::Control& control);
 
+    // Whether the widget lies wholly behind an opaque widget in front of it: a
+    // person cannot see it, so assistive technology is not offered it. Worked
+    // out anew, at most once, after widgets have been shown, hidden or resized.
+    bool isCovered(QWidget* widget);
+    // Changes each time what is covered has been worked out anew.
+    quint64 coveringGeneration();
+
     // The screen was unloaded: from now on the window reports nothing and never
     // touches the screen again (it may already be gone).
     void retire();
@@ -41,6 +50,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -51,6 +61,9 @@ private:
     void orderTabs();
     void clicked(const std::string& id);
     void typed(const std::string& id, const QString& text);
+    void coveringMayHaveChanged();
+    void refreshCovering();
+    void announceCovering();
 
     forms::Screen& screen_;
     std::string screenId_;
@@ -58,6 +71,12 @@ private:
     bool retired_ = false;
     bool painted_ = false;
     bool applying_ = false;  // the model's change is being copied into a widget
+    QSet<QWidget*> covered_;
+    bool coveringStale_ = true;
+    quint64 coveringGeneration_ = 0;
+    // What assistive technology was last told is covered; none until one listens.
+    std::optional<QSet<QWidget*>> announced_;
+    bool announcing_ = false;  // an announcement waits for the event loop's turn
 };
 
 }  // namespace qtui

@@ -1,6 +1,8 @@
 // What a screen reader says on every screen of both programs: no control is
-// named by its id or its design caption, and every box and list is named for
-// what it holds, a name that stays when its text changes. Each screen's
+// named by its id or its design caption, every box and list is named for what it
+// holds, a name that stays when its text changes, and nothing that lies wholly
+// behind another control is offered as on screen, neither as a screen opens nor
+// anywhere along the walks a user takes through both programs. Each screen's
 // accessibility tree is written under the build folder
 // (accessibility/<program>-<screen>.txt) for a person to read.
 #include <gtest/gtest.h>
@@ -13,8 +15,10 @@
 
 #include "allindia/tendrik.h"
 #include "district/palvera.h"
+#include "offered_on_screen.h"
 #include "qt_harness.h"
 #include "qtui/names.h"
+#include "user_walks.h"
 
 namespace {
 
@@ -51,6 +55,7 @@ void checkProgram(const qtui::RegisterScreens& registerScreens, const std::strin
             ids.insert(QString::fromStdString(c.id()));
             ids.insert(qtui::objectNameFor(c.id()));
         }
+        for (const std::string& fault : qtharness::offeredUnlikeSeen(app)) ADD_FAILURE() << screenId << ": " << fault;
         std::ofstream out(dumpDir() / (program + "-" + screenId + ".txt"));
         std::vector<QString> names;
         dumpTree(QAccessible::queryAccessibleInterface(app.window()), 0, out, names);
@@ -94,5 +99,68 @@ TEST(AccessibleNames, ListsAreNamedByTheirPromptNotTheirText) {
     EXPECT_EQ(block->child(1)->object(), static_cast<QObject*>(app.widgetAs<QComboBox>("Combo1(0)")->lineEdit()));
     EXPECT_EQ(block->indexOfChild(block->child(1)), 1);
 }
+
+// Whether the panel lists the widget among its children; it knows the place of
+// exactly the children it lists.
+bool offeredBy(QWidget* panel, QWidget* widget) {
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(panel);
+    bool listed = false;
+    for (int i = 0; i < access->childCount(); ++i) listed = listed || access->child(i)->object() == widget;
+    EXPECT_EQ(access->indexOfChild(QAccessible::queryAccessibleInterface(widget)) >= 0, listed);
+    return listed;
+}
+
+// The Maharashtra screen's rating captions lie behind the rating column once
+// DETERMINE SOIL HEALTH has shown both: the panel offers them exactly while
+// they can be seen, as the column goes and comes back, and one that still
+// shows its design caption says nothing even then.
+TEST(AccessibleNames, CaptionsBehindAControlAreOfferedOnlyWhileSeen) {
+    QtHarness app(allindia::registerTendrik);
+    app.start("Form4");
+    for (const char* step : {"Command1", "Command37", "Command38", "Command6", "Command5"})
+        ASSERT_TRUE(app.click(step)) << step;  // up to DETERMINE SOIL HEALTH
+    QWidget* panel = app.widget("Picture3(1)");
+    QWidget* caption = app.widget("Label2(3)");
+    ASSERT_TRUE(caption->isVisible());
+    EXPECT_FALSE(offeredBy(panel, caption));
+
+    app.screen()->hide("Picture2(0)");  // the rating column
+    app.settle();
+    EXPECT_TRUE(offeredBy(panel, caption));
+    EXPECT_EQ(app.widgetText("Label2(3)"), "Label2");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(caption)->text(QAccessible::Name), "");
+
+    app.screen()->show("Picture2(0)");
+    app.settle();
+    EXPECT_FALSE(offeredBy(panel, caption));
+}
+
+// Along each walk, after every step, the tree offers nothing that the screen
+// hides behind another control and no caption that says its design default,
+// and it offers everything else the screen shows.
+class OfferedOnScreen : public ::testing::TestWithParam<qtharness::Walk> {};
+
+TEST_P(OfferedOnScreen, WhatIsSeenAlongTheWalk) {
+    const qtharness::Walk& walk = GetParam();
+    QtHarness app(walk.program);
+    std::set<std::string> told;  // each fault once, at the first step that shows it
+    for (const qtharness::Step& step : walk.steps) {
+        ASSERT_TRUE(qtharness::take(app, step)) << qtharness::describe(step);
+        ASSERT_NE(app.screen(), nullptr) << qtharness::describe(step);
+        for (const std::string& fault : qtharness::offeredUnlikeSeen(app)) {
+            const std::string where = app.screen()->id() + ": " + fault;
+            if (told.insert(where).second) ADD_FAILURE() << "after " << qtharness::describe(step) << ", " << where;
+        }
+    }
+}
+
+std::vector<qtharness::Walk> everyWalk() {
+    std::vector<qtharness::Walk> walks = qtharness::palveraWalks();
+    for (qtharness::Walk& walk : qtharness::tendrikWalks()) walks.push_back(std::move(walk));
+    return walks;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, OfferedOnScreen, ::testing::ValuesIn(everyWalk()),
+                         [](const ::testing::TestParamInfo<qtharness::Walk>& info) { return info.param.key; });
 
 }  // namespace

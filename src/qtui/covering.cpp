@@ -1,0 +1,69 @@
+#include "qtui/covering.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <algorithm>
+#include <vector>
+
+#include "qtui/control_widgets.h"
+
+namespace qtui {
+
+namespace {
+
+// A widget in paint order: the part of it its containers let show, in window
+// coordinates, and where the widgets it holds end in that order.
+struct Painted {
+    QWidget* widget;
+    QRect seen;
+    std::size_t end;
+};
+
+// Only picture boxes hold controls; a list's or box's own parts are not controls.
+void collect(const QWidget* holder, QPoint origin, const QRect& room, std::vector<Painted>& order) {
+    for (QObject* object : holder->children()) {
+        if (!object->isWidgetType()) continue;
+        auto* widget = static_cast<QWidget*>(object);
+        if (widget->isWindow() || widget->isHidden()) continue;
+        const QRect place = widget->geometry().translated(origin);
+        const std::size_t at = order.size();
+        order.push_back({widget, place.intersected(room), 0});
+        if (qobject_cast<const PictureBox*>(widget)) collect(widget, place.topLeft(), order[at].seen, order);
+        order[at].end = order.size();
+    }
+}
+
+}  // namespace
+
+bool hidesWhatLiesBehind(const QWidget* widget) {
+    if (qobject_cast<const PictureBox*>(widget)) return widget->testAttribute(Qt::WA_OpaquePaintEvent);
+    if (qobject_cast<const QLabel*>(widget)) return widget->autoFillBackground();
+    if (qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
+        qobject_cast<const QComboBox*>(widget))
+        return true;
+    return widget->autoFillBackground();
+}
+
+QSet<QWidget*> coveredWidgets(const QWidget* window) {
+    std::vector<Painted> order;
+    collect(window, QPoint(0, 0), window->rect(), order);
+    std::vector<std::size_t> opaque;  // places in paint order of the widgets that hide what lies behind them
+    for (std::size_t i = 0; i < order.size(); ++i)
+        if (!order[i].seen.isEmpty() && hidesWhatLiesBehind(order[i].widget)) opaque.push_back(i);
+    QSet<QWidget*> covered;
+    for (const Painted& back : order) {
+        if (back.seen.isEmpty()) continue;
+        // In front: painted after the widget and everything it holds.
+        for (auto f = std::lower_bound(opaque.begin(), opaque.end(), back.end); f != opaque.end(); ++f) {
+            if (order[*f].seen.contains(back.seen)) {
+                covered.insert(back.widget);
+                break;
+            }
+        }
+    }
+    return covered;
+}
+
+}  // namespace qtui
