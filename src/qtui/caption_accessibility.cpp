@@ -2,6 +2,8 @@
 
 #include <QAccessibleWidget>
 
+#include "qtui/accessibility_factories.h"
+
 namespace qtui {
 
 namespace {
@@ -18,11 +20,6 @@ QAccessibleInterface* captionFactory(const QString& className, QObject* object) 
 
 Caption::Caption(QWidget* parent) : QLabel(parent) {}
 
-void installCaptionAccessibility() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    QAccessible::installFactory(captionFactory);
-}
+void installCaptionAccessibility() { installFactoryOnce(captionFactory); }
 
 }  // namespace qtui

@@ -4,6 +4,8 @@
 #include <QAccessibleWidget>
 #include <QLineEdit>
 
+#include "qtui/accessibility_factories.h"
+
 namespace qtui {
 
 namespace {
@@ -65,11 +67,6 @@ QAccessibleInterface* listFactory(const QString& className, QObject* object) {
 
 ListBox::ListBox(QWidget* parent) : QComboBox(parent) {}
 
-void installListAccessibility() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    QAccessible::installFactory(listFactory);
-}
+void installListAccessibility() { installFactoryOnce(listFactory); }
 
 }  // namespace qtui

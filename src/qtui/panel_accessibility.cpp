@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 
+#include "qtui/accessibility_factories.h"
 #include "qtui/control_widgets.h"
 #include "qtui/screen_window.h"
 
@@ -62,11 +63,6 @@ QAccessibleInterface* panelFactory(const QString& className, QObject* object) {
 
 }  // namespace
 
-void installPanelAccessibility() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    QAccessible::installFactory(panelFactory);
-}
+void installPanelAccessibility() { installFactoryOnce(panelFactory); }
 
 }  // namespace qtui
