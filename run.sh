@@ -9,5 +9,5 @@ case "$program" in
 esac
 scripts/install-deps
 cmake --preset run >/dev/null
-cmake --build --preset run --target "$program"
+cmake --build --preset run --parallel "$(scripts/build-jobs)" --target "$program"
 exec "build/run/$program"

@@ -9,9 +9,9 @@ scripts/install-deps
 if [ -x scripts/start-printer ]; then scripts/start-printer; fi
 export QT_QPA_PLATFORM=offscreen
 cmake --preset test >/dev/null
-cmake --build --preset test
+cmake --build --preset test --parallel "$(scripts/build-jobs)"
 ctest --preset test
 # A plain Release build of everything (programs and benchmark), as a packager
 # makes it, so an optimiser-only warning never stops one again.
 cmake --preset release >/dev/null
-cmake --build --preset release
+cmake --build --preset release --parallel "$(scripts/build-jobs)"
