@@ -89,7 +89,7 @@ std::string numberText(double value) {
         while (s.back() == '0') s.pop_back();
         if (s.back() == '.') s.pop_back();
     }
-    if (negative && s != "0") s.insert(0, 1, '-');
+    if (negative) s.insert(0, 1, '-');
     return s;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
 #include <vector>
@@ -39,7 +38,6 @@ void collect(const QWidget* holder, QPoint origin, const QRect& room, std::vecto
 
 bool hidesWhatLiesBehind(const QWidget* widget) {
     if (qobject_cast<const PictureBox*>(widget)) return widget->testAttribute(Qt::WA_OpaquePaintEvent);
-    if (qobject_cast<const QLabel*>(widget)) return widget->autoFillBackground();
     if (qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
         qobject_cast<const QComboBox*>(widget))
         return true;

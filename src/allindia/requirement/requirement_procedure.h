@@ -52,7 +52,6 @@ struct Settings {
     std::string mixedHeading;             // Label3(33)
     bool writesCropHeading = true;        // Label3(38) to Label3(40)
     bool emptyYieldEndsClick = true;      // else the steps that need T leave their cells empty
-    bool sandReadWithPh = true;           // a given sand is converted even where a pH is given
 
     // The requirement procedures that no button of the running program reaches
     // keep their own ways with the target yield and with the results.
@@ -63,6 +62,7 @@ struct Settings {
     bool floorsAtZero = true;             // a requirement below zero is shown as 0
     bool clearsWithoutRecord = true;      // no record empties the six cells; else they keep their texts
     bool amendmentListsShareOnePlace = true;  // showing one amendment list hides the other
+    bool sandReadWithPh = true;           // a given sand is converted even where a pH is given
 };
 
 // One click of a requirement button.
