@@ -44,24 +44,45 @@ bool hidesWhatLiesBehind(const QWidget* widget) {
     return widget->autoFillBackground();
 }
 
-QSet<QWidget*> coveredWidgets(const QWidget* window) {
+QSet<QWidget*> unseenWidgets(const QWidget* window) {
     std::vector<Painted> order;
     collect(window, QPoint(0, 0), window->rect(), order);
     std::vector<std::size_t> opaque;  // places in paint order of the widgets that hide what lies behind them
     for (std::size_t i = 0; i < order.size(); ++i)
         if (!order[i].seen.isEmpty() && hidesWhatLiesBehind(order[i].widget)) opaque.push_back(i);
-    QSet<QWidget*> covered;
+    QSet<QWidget*> unseen;
     for (const Painted& back : order) {
-        if (back.seen.isEmpty()) continue;
+        // Outside the window, or outside the picture box that holds it.
+        if (back.seen.isEmpty()) {
+            unseen.insert(back.widget);
+            continue;
+        }
         // In front: painted after the widget and everything it holds.
         for (auto f = std::lower_bound(opaque.begin(), opaque.end(), back.end); f != opaque.end(); ++f) {
             if (order[*f].seen.contains(back.seen)) {
-                covered.insert(back.widget);
+                unseen.insert(back.widget);
                 break;
             }
         }
     }
-    return covered;
+    return unseen;
+}
+
+bool takesTabFocus(const QWidget* widget) {
+    // On show as far as its window goes, whether or not the window is yet.
+    return widget->isVisibleTo(widget->window()) && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus);
+}
+
+QSet<QWidget*> unreachedWidgets(const QWidget* window) {
+    QSet<QWidget*> unreached = unseenWidgets(window);
+    if (unreached.isEmpty()) return unreached;
+    // What the keyboard reaches stays, and so do the picture boxes that hold it.
+    const QList<QWidget*> all = window->findChildren<QWidget*>();
+    for (QWidget* widget : all) {
+        if (!takesTabFocus(widget)) continue;
+        for (QWidget* w = widget; w && w != window; w = w->parentWidget()) unreached.remove(w);
+    }
+    return unreached;
 }
 
 }  // namespace qtui

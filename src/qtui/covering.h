@@ -1,9 +1,11 @@
 #pragma once
-// Which widgets of a window a person cannot see. Qt paints a container before
-// what it holds and later siblings over earlier ones, so a widget lies in front
-// of every widget painted before it other than its own containers. A widget
-// that an opaque widget in front of it covers whole, as far as its containers
-// let it show, is not seen.
+// Which widgets of a window a person cannot see, and which of those a person
+// can still reach. Qt paints a container before what it holds and later
+// siblings over earlier ones, so a widget lies in front of every widget painted
+// before it other than its own containers. A widget that an opaque widget in
+// front of it covers whole, as far as its containers let it show, is not seen;
+// nor is one that lies wholly outside the window, or outside the picture box
+// that holds it.
 #include <QSet>
 
 class QWidget;
@@ -16,7 +18,16 @@ namespace qtui {
 bool hidesWhatLiesBehind(const QWidget* widget);
 
 // The widgets on show in the window (not hidden, nor inside a hidden picture
-// box) that lie wholly behind one opaque widget in front of them.
-QSet<QWidget*> coveredWidgets(const QWidget* window);
+// box) that lie wholly behind one opaque widget in front of them or wholly
+// outside the room their window and picture boxes give them.
+QSet<QWidget*> unseenWidgets(const QWidget* window);
+
+// Whether the keyboard reaches the widget: it is on show (as far as its window
+// goes), enabled and in the tab order.
+bool takesTabFocus(const QWidget* widget);
+
+// The unseen widgets that the keyboard does not reach either, nor anything they
+// hold: nobody can see them or reach them.
+QSet<QWidget*> unreachedWidgets(const QWidget* window);
 
 }  // namespace qtui

@@ -1,6 +1,7 @@
 #include "qtui/panel_accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QPointer>
 
 #include "qtui/accessibility_factories.h"
 #include "qtui/control_widgets.h"
@@ -26,26 +27,30 @@ public:
     }
 
 private:
-    // The widgets the panel holds, back to front, less those a person cannot
-    // see; worked out again only when the window has looked at its covering anew.
+    // The widgets the panel holds, back to front, less those nobody can see or
+    // reach; worked out again only when the window has worked out anew what it
+    // offers, or the focus has moved.
     const QList<QWidget*>& offered() const {
         auto* window = qobject_cast<ScreenWindow*>(widget()->window());
-        const quint64 generation = window ? window->coveringGeneration() : 0;
-        if (known_ && window && generation == generation_) return offered_;
+        const quint64 generation = window ? window->offeringGeneration() : 0;
+        const QWidget* focused = window ? window->focusWidget() : nullptr;
+        if (known_ && window && generation == generation_ && focused == focused_) return offered_;
         offered_.clear();
         for (QObject* object : widget()->children()) {
             if (!object->isWidgetType()) continue;
             auto* child = static_cast<QWidget*>(object);
-            if (child->isWindow() || (window && window->isCovered(child))) continue;
+            if (child->isWindow() || (window && !window->isOffered(child))) continue;
             offered_.push_back(child);
         }
         known_ = true;
         generation_ = generation;
+        focused_ = focused;
         return offered_;
     }
 
     mutable QList<QWidget*> offered_;
     mutable quint64 generation_ = 0;
+    mutable QPointer<const QWidget> focused_;
     mutable bool known_ = false;
 };
 

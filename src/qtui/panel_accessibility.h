@@ -1,8 +1,9 @@
 #pragma once
 // What a screen reader finds inside a screen's window and its picture boxes:
-// every control they hold except those that lie wholly behind another control
-// in front of them. A person cannot see those, so they are not offered as if on
-// screen.
+// every control they hold that a person can see or reach with the keyboard. A
+// control wholly behind another in front of it, or wholly outside the window,
+// is seen by nobody; it is offered still when Tab reaches it, when it holds the
+// focus, or when it holds a control that does.
 namespace qtui {
 
 // Installs the factory that gives every ScreenWindow and PictureBox its

@@ -133,12 +133,14 @@ QWidget* ScreenWindow::widget(const std::string& controlId) const {
 void ScreenWindow::controlChanged(const forms::Control& control) {
     QWidget* w = widget(control.id());
     if (!w || retired_) return;
+    const bool wasEnabled = w->isEnabled();
     applying_ = true;
     applyControl(w, control);
     applying_ = false;
+    if (w->isEnabled() != wasEnabled) offeringMayHaveChanged();
     if (w->isHidden() == control.shown) {
         w->setVisible(control.shown);
-        coveringMayHaveChanged();
+        offeringMayHaveChanged();
     }
 }
 
@@ -168,56 +170,60 @@ void ScreenWindow::typed(const std::string& id, const QString& text) {
     screen_.type(id, text.toStdString());
 }
 
-bool ScreenWindow::isCovered(QWidget* widget) {
-    refreshCovering();
-    return covered_.contains(widget);
+bool ScreenWindow::isOffered(QWidget* widget) {
+    refreshOffering();
+    if (!unreached_.contains(widget)) return true;
+    // The widget with the focus may be one that only a handler or the mouse
+    // puts the focus on; wherever it is, it and what holds it are offered.
+    const QWidget* focused = focusWidget();
+    return focused && (focused == widget || widget->isAncestorOf(focused));
 }
 
-quint64 ScreenWindow::coveringGeneration() {
-    refreshCovering();
-    return coveringGeneration_;
+quint64 ScreenWindow::offeringGeneration() {
+    refreshOffering();
+    return offeringGeneration_;
 }
 
-void ScreenWindow::refreshCovering() {
-    if (!coveringStale_) return;
-    covered_ = coveredWidgets(this);
-    coveringStale_ = false;
-    ++coveringGeneration_;
+void ScreenWindow::refreshOffering() {
+    if (!offeringStale_) return;
+    unreached_ = unreachedWidgets(this);
+    offeringStale_ = false;
+    ++offeringGeneration_;
 }
 
-// A handler shows and hides many controls in one click: what is covered is
+// A handler shows and hides many controls in one click: what is offered is
 // worked out once, after the click, and only when assistive technology listens.
-void ScreenWindow::coveringMayHaveChanged() {
-    coveringStale_ = true;
+void ScreenWindow::offeringMayHaveChanged() {
+    offeringStale_ = true;
     if (announcing_ || !QAccessible::isActive()) return;
     announcing_ = true;
-    QTimer::singleShot(0, this, &ScreenWindow::announceCovering);
+    QTimer::singleShot(0, this, &ScreenWindow::announceOffering);
 }
 
-// A widget that comes out from behind another is shown to assistive
-// technology; one that goes behind is hidden from it.
-void ScreenWindow::announceCovering() {
+// A widget that comes into sight or reach is shown to assistive technology;
+// one that goes out of both is hidden from it.
+void ScreenWindow::announceOffering() {
     announcing_ = false;
     if (retired_ || !QAccessible::isActive()) return;
-    refreshCovering();
+    refreshOffering();
     if (announced_) {
-        for (QWidget* w : covered_) {
+        for (QWidget* w : unreached_) {
             if (announced_->contains(w)) continue;
             QAccessibleEvent hidden(w, QAccessible::ObjectHide);
             QAccessible::updateAccessibility(&hidden);
         }
         for (QWidget* w : *announced_) {
-            if (covered_.contains(w) || !w->isVisible()) continue;
+            if (unreached_.contains(w) || !w->isVisible()) continue;
             QAccessibleEvent shown(w, QAccessible::ObjectShow);
             QAccessible::updateAccessibility(&shown);
         }
     }
-    announced_ = covered_;
+    announced_ = unreached_;
 }
 
 void ScreenWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    coveringMayHaveChanged();
+    offeringMayHaveChanged();
 }
 
 void ScreenWindow::closeEvent(QCloseEvent* event) {

@@ -30,12 +30,15 @@ public:
     // The model moved the focus; a control that is not visible never takes it.
     void focusMoved(const forms::Control& control);
 
-    // Whether the widget lies wholly behind an opaque widget in front of it: a
-    // person cannot see it, so assistive technology is not offered it. Worked
-    // out anew, at most once, after widgets have been shown, hidden or resized.
-    bool isCovered(QWidget* widget);
-    // Changes each time what is covered has been worked out anew.
-    quint64 coveringGeneration();
+    // Whether assistive technology is offered the widget: a person sees some of
+    // it, or reaches it with the keyboard (it takes the focus from Tab, holds
+    // the focus, or holds a widget that does). One that lies wholly behind an
+    // opaque widget in front of it, or wholly outside the window, is seen by
+    // nobody. Worked out anew, at most once, after widgets have been shown,
+    // hidden, enabled, disabled or resized.
+    bool isOffered(QWidget* widget);
+    // Changes each time what is offered has been worked out anew.
+    quint64 offeringGeneration();
 
     // The screen was unloaded: from now on the window reports nothing and never
     // touches the screen again (it may already be gone).
@@ -61,9 +64,9 @@ private:
     void orderTabs();
     void clicked(const std::string& id);
     void typed(const std::string& id, const QString& text);
-    void coveringMayHaveChanged();
-    void refreshCovering();
-    void announceCovering();
+    void offeringMayHaveChanged();
+    void refreshOffering();
+    void announceOffering();
 
     forms::Screen& screen_;
     std::string screenId_;
@@ -71,10 +74,10 @@ private:
     bool retired_ = false;
     bool painted_ = false;
     bool applying_ = false;  // the model's change is being copied into a widget
-    QSet<QWidget*> covered_;
-    bool coveringStale_ = true;
-    quint64 coveringGeneration_ = 0;
-    // What assistive technology was last told is covered; none until one listens.
+    QSet<QWidget*> unreached_;  // seen by nobody, and out of the keyboard's reach
+    bool offeringStale_ = true;
+    quint64 offeringGeneration_ = 0;
+    // What assistive technology was last told is out of reach; none until one listens.
     std::optional<QSet<QWidget*>> announced_;
     bool announcing_ = false;  // an announcement waits for the event loop's turn
 };

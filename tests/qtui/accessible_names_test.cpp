@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <algorithm>
 #include <QComboBox>
 #include <QLineEdit>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "district/palvera.h"
 #include "offered_on_screen.h"
 #include "qt_harness.h"
+#include "qtui/control_widgets.h"
 #include "qtui/names.h"
 #include "user_walks.h"
 
@@ -100,16 +102,6 @@ TEST(AccessibleNames, ListsAreNamedByTheirPromptNotTheirText) {
     EXPECT_EQ(block->indexOfChild(block->child(1)), 1);
 }
 
-// Whether the panel lists the widget among its children; it knows the place of
-// exactly the children it lists.
-bool offeredBy(QWidget* panel, QWidget* widget) {
-    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(panel);
-    bool listed = false;
-    for (int i = 0; i < access->childCount(); ++i) listed = listed || access->child(i)->object() == widget;
-    EXPECT_EQ(access->indexOfChild(QAccessible::queryAccessibleInterface(widget)) >= 0, listed);
-    return listed;
-}
-
 // The Maharashtra screen's rating captions lie behind the rating column once
 // DETERMINE SOIL HEALTH has shown both: the panel offers them exactly while
 // they can be seen, as the column goes and comes back, and one that still
@@ -122,17 +114,85 @@ TEST(AccessibleNames, CaptionsBehindAControlAreOfferedOnlyWhileSeen) {
     QWidget* panel = app.widget("Picture3(1)");
     QWidget* caption = app.widget("Label2(3)");
     ASSERT_TRUE(caption->isVisible());
-    EXPECT_FALSE(offeredBy(panel, caption));
+    EXPECT_FALSE(qtharness::listedBy(panel, caption));
 
     app.screen()->hide("Picture2(0)");  // the rating column
     app.settle();
-    EXPECT_TRUE(offeredBy(panel, caption));
+    EXPECT_TRUE(qtharness::listedBy(panel, caption));
     EXPECT_EQ(app.widgetText("Label2(3)"), "Label2");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(caption)->text(QAccessible::Name), "");
 
     app.screen()->show("Picture2(0)");
     app.settle();
-    EXPECT_FALSE(offeredBy(panel, caption));
+    EXPECT_FALSE(qtharness::listedBy(panel, caption));
+}
+
+// The widget a control's widget stands for: a list's line of text stands for its list.
+QWidget* controlWidget(QWidget* widget) {
+    while (widget && widget->property(qtui::kControlIdProperty).toString().isEmpty()) widget = widget->parentWidget();
+    return widget;
+}
+
+// Whether a screen reader that walks down from the window finds the widget:
+// it and every panel that holds it are among their holders' children.
+bool foundFromTheWindow(QWidget* widget, QWidget* window) {
+    for (QWidget* w = widget; w && w != window; w = w->parentWidget())
+        if (!w->parentWidget() || !qtharness::listedBy(w->parentWidget(), w)) return false;
+    return true;
+}
+
+std::string spoken(QWidget* widget) {
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(widget);
+    return access ? access->text(QAccessible::Name).toStdString() : std::string();
+}
+
+// Tendrik's main state screen keeps its card in front of the state screen, so
+// the keyboard is the way in. From where the focus starts, Tab goes round every
+// control in the tab order, covered or not, and each one that takes the focus is
+// found in the tree from the window down. What a screen reader meets as the
+// screen opens and on each Tab is written to accessibility/tendrik-Form3-tab.txt.
+TEST(AccessibleNames, EveryControlTabReachesOnTheMainStateScreenIsInTheTree) {
+    QtHarness app(allindia::registerTendrik);
+    app.start("Form1");
+    ASSERT_TRUE(app.click("Command28"));  // the state map's Andhra Pradesh opens the main state screen
+    ASSERT_EQ(app.screen()->id(), "Form3");
+    QWidget* window = app.window();
+    std::ofstream out(dumpDir() / "tendrik-Form3-tab.txt");
+    out << "The window offers, back to front:\n";
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface* child = root->child(i);
+        if (child->state().invisible) continue;
+        const std::string id = child->object()->property(qtui::kControlIdProperty).toString().toStdString();
+        out << "  " << id << " \"" << child->text(QAccessible::Name).toStdString() << "\"\n";
+    }
+
+    QWidget* first = controlWidget(window->focusWidget());
+    ASSERT_NE(first, nullptr);
+    std::vector<std::string> met;
+    out << "The focus, as the screen opens and on each Tab:\n";
+    bool roundAgain = false;
+    for (int press = 0; press < 400 && !roundAgain; ++press) {
+        QWidget* focused = controlWidget(window->focusWidget());
+        ASSERT_NE(focused, nullptr) << "after " << press << " Tabs";
+        const std::string id = focused->property(qtui::kControlIdProperty).toString().toStdString();
+        EXPECT_TRUE(foundFromTheWindow(focused, window)) << id << " holds the focus after " << press << " Tabs";
+        met.push_back(spoken(focused));
+        out << "  " << id << " \"" << met.back() << "\"\n";
+        app.pressTab();
+        roundAgain = controlWidget(window->focusWidget()) == first;
+    }
+    EXPECT_TRUE(roundAgain) << "Tab never came back to where the focus started";
+    // The state screen's buttons first, then the card's boxes and lists.
+    const std::vector<std::string> opening = {"SOIL TEST PROCEDURE", "PRINT OUTPUT", "BACK", "SOIL PHYSICAL HEALTH"};
+    ASSERT_GE(met.size(), opening.size());
+    EXPECT_EQ(std::vector<std::string>(met.begin(), met.begin() + static_cast<std::ptrdiff_t>(opening.size())), opening);
+    auto next = met.begin();
+    for (const char* card : {"Farmer's name", "Village", "Khasra number", "Soil type of the sample"}) {
+        next = std::find(next, met.end(), card);
+        EXPECT_NE(next, met.end()) << card << " is not met in its turn";
+    }
+    EXPECT_TRUE(qtharness::offeredUnlikeSeen(app).empty());
 }
 
 // Along each walk, after every step, the tree offers nothing that the screen

@@ -1,5 +1,7 @@
 #include "offered_on_screen.h"
 
+#include <gtest/gtest.h>
+
 #include <QAccessible>
 #include <QRect>
 #include <cstddef>
@@ -22,6 +24,7 @@ struct Placed {
     QRect seen;
     bool placed = false;
     bool visible = false;  // its own flag and every panel's
+    bool enabled = false;  // its own flag and every panel's
     bool opaque = false;
 };
 
@@ -48,12 +51,44 @@ public:
             places_[i].visible = screen.isVisible(screen.controls()[i].id());
             places_[i].opaque = opaque(screen.controls()[i]);
         }
+        const std::vector<forms::Control>& controls = screen.controls();
+        offerable_.assign(controls.size(), false);
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            if (!seen(controls[i]) && !reached(controls[i])) continue;
+            // A panel is offered when anything in it is.
+            for (std::size_t k : places_[i].path) offerable_[k] = true;
+        }
+    }
+
+    // Whether a person sees some of the control: it is on show, its panels let
+    // some of it show, and no control in front of it covers all of that.
+    bool seen(const forms::Control& control) const {
+        return onShow(control) && !coveredBy(control);
+    }
+
+    // Whether the keyboard reaches the control: it is on show, enabled and in
+    // the tab order, or it holds the focus.
+    bool reached(const forms::Control& control) const {
+        const Placed& p = places_[indexOf(control)];
+        if (!p.visible) return false;
+        return (p.enabled && control.takesFocus()) || screen_.focused() == control.id();
+    }
+
+    // Whether assistive technology must be offered the control: it is seen or
+    // reached, or it holds a control that is.
+    bool offerable(const forms::Control& control) const { return offerable_[indexOf(control)]; }
+
+    // Why a control is not offerable: what covers it, or where it lies.
+    std::string whyUnseen(const forms::Control& control) const {
+        if (const forms::Control* front = coveredBy(control)) return "lies wholly behind " + front->id();
+        if (places_[indexOf(control)].seen.isEmpty()) return "lies wholly outside the window";
+        return "is not on show";
     }
 
     // Whether a person sees some of the control: it is on show and its panels
     // let some of it show.
     bool onShow(const forms::Control& control) const {
-        const Placed& p = places_[static_cast<std::size_t>(&control - screen_.controls().data())];
+        const Placed& p = places_[indexOf(control)];
         return p.visible && !p.seen.isEmpty();
     }
 
@@ -73,6 +108,10 @@ public:
     }
 
 private:
+    std::size_t indexOf(const forms::Control& control) const {
+        return static_cast<std::size_t>(&control - screen_.controls().data());
+    }
+
     // Earlier in design order lies in front; a panel never covers what it holds,
     // nor a control the panel that holds it.
     static bool inFront(const std::vector<std::size_t>& front, const std::vector<std::size_t>& back) {
@@ -88,13 +127,16 @@ private:
         std::vector<std::size_t> path;
         QPoint origin;
         QRect room = window_;
+        bool enabled = true;
         const forms::Control* parent = c.parent.empty() ? nullptr : screen_.control(c.parent);
         if (parent && parent != &c && depth < 64) {
             const Placed& held = place(static_cast<std::size_t>(parent - screen_.controls().data()), depth + 1);
             path = held.path;
             origin = held.origin;
             room = held.seen;
+            enabled = held.enabled;
         }
+        p.enabled = enabled && c.enabled;
         path.push_back(i);
         p.path = std::move(path);
         p.origin = origin + QPoint(c.left / kTwipsPerPixel, c.top / kTwipsPerPixel);
@@ -106,6 +148,7 @@ private:
     const forms::Screen& screen_;
     QRect window_;
     std::vector<Placed> places_;
+    std::vector<bool> offerable_;
 };
 
 void judgeTree(QAccessibleInterface* node, int depth, const forms::Screen& screen, const Judge& judge,
@@ -117,8 +160,8 @@ void judgeTree(QAccessibleInterface* node, int depth, const forms::Screen& scree
     const std::string id = object ? object->property(qtui::kControlIdProperty).toString().toStdString() : std::string();
     if (const forms::Control* c = id.empty() ? nullptr : screen.control(id)) {
         offered.insert(id);
-        if (const forms::Control* front = judge.coveredBy(*c))
-            faults.push_back(id + " is offered, yet lies wholly behind " + front->id());
+        if (!judge.offerable(*c))
+            faults.push_back(id + " is offered, yet " + judge.whyUnseen(*c) + " and the keyboard reaches nothing in it");
         const QString name = node->text(QAccessible::Name).simplified();
         const QString own[] = {QString::fromStdString(c->name), QString::fromStdString(id), qtui::objectNameFor(id)};
         for (const QString& design : own)
@@ -141,11 +184,32 @@ std::vector<std::string> offeredUnlikeSeen(QtHarness& app) {
     const Judge judge(*screen);
     std::set<std::string> offered;
     judgeTree(root, 0, *screen, judge, offered, faults);
+    // The widget with the keyboard focus, wherever a handler or the keyboard put it.
+    for (QWidget* focused = window->focusWidget(); focused && focused != window; focused = focused->parentWidget()) {
+        const std::string id = focused->property(qtui::kControlIdProperty).toString().toStdString();
+        if (id.empty()) continue;
+        if (focused->isVisible() && !offered.count(id)) faults.push_back(id + " holds the keyboard focus, yet is not offered");
+        break;
+    }
     for (const forms::Control& c : screen->controls()) {
-        if (judge.onShow(c) && !judge.coveredBy(c) && !offered.count(c.id()))
+        if (!judge.offerable(c) || offered.count(c.id())) continue;
+        if (judge.seen(c)) {
             faults.push_back(c.id() + " is seen, yet not offered");
+        } else if (judge.reached(c)) {
+            faults.push_back(c.id() + " takes the keyboard focus, yet is not offered");
+        } else {
+            faults.push_back(c.id() + " holds a control that is seen or takes the focus, yet is not offered");
+        }
     }
     return faults;
+}
+
+bool listedBy(QWidget* panel, QWidget* widget) {
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(panel);
+    bool listed = false;
+    for (int i = 0; i < access->childCount(); ++i) listed = listed || access->child(i)->object() == widget;
+    EXPECT_EQ(access->indexOfChild(QAccessible::queryAccessibleInterface(widget)) >= 0, listed);
+    return listed;
 }
 
 }  // namespace qtharness

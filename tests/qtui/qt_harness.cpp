@@ -99,12 +99,16 @@ bool QtHarness::pick(const std::string& controlId, int itemIndex) {
     return true;
 }
 
-void QtHarness::pressEnter() {
+void QtHarness::pressEnter() { pressKey(Qt::Key_Return, QStringLiteral("\r")); }
+
+void QtHarness::pressTab() { pressKey(Qt::Key_Tab, QStringLiteral("\t")); }
+
+void QtHarness::pressKey(Qt::Key key, const QString& text) {
     qtui::ScreenWindow* w = window();
     QWidget* target = w && w->focusWidget() ? w->focusWidget() : QApplication::focusWidget();
     if (!target) return;
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
     QApplication::sendEvent(target, &press);
     QApplication::sendEvent(target, &release);
     settle();

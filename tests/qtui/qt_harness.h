@@ -57,6 +57,8 @@ public:
     bool setTextAccessibly(const std::string& controlId, const std::string& text);
     // Return on the widget that has the keyboard focus.
     void pressEnter();
+    // Tab on the widget that has the keyboard focus: the focus moves on.
+    void pressTab();
     // The user closes the current window with its close box.
     void closeWindow();
 
@@ -73,6 +75,8 @@ public:
     bool quitRequested() const { return quitRequested_; }
 
 private:
+    void pressKey(Qt::Key key, const QString& text);
+
     forms::RecordingPrinter recordingPrinter_;
     qtui::Session session_;
     std::filesystem::path pdfPath_;
