@@ -34,16 +34,8 @@ void collect(const QWidget* holder, QPoint origin, const QRect& room, std::vecto
     }
 }
 
-}  // namespace
-
-bool hidesWhatLiesBehind(const QWidget* widget) {
-    if (qobject_cast<const PictureBox*>(widget)) return widget->testAttribute(Qt::WA_OpaquePaintEvent);
-    if (qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
-        qobject_cast<const QComboBox*>(widget))
-        return true;
-    return widget->autoFillBackground();
-}
-
+// Those that lie wholly behind an opaque widget in front of them, or wholly
+// outside their window or picture box.
 QSet<QWidget*> unseenWidgets(const QWidget* window) {
     std::vector<Painted> order;
     collect(window, QPoint(0, 0), window->rect(), order);
@@ -68,9 +60,20 @@ QSet<QWidget*> unseenWidgets(const QWidget* window) {
     return unseen;
 }
 
+// On show as far as its window goes (whether or not the window is yet), enabled
+// and in the tab order.
 bool takesTabFocus(const QWidget* widget) {
-    // On show as far as its window goes, whether or not the window is yet.
     return widget->isVisibleTo(widget->window()) && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus);
+}
+
+}  // namespace
+
+bool hidesWhatLiesBehind(const QWidget* widget) {
+    if (qobject_cast<const PictureBox*>(widget)) return widget->testAttribute(Qt::WA_OpaquePaintEvent);
+    if (qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
+        qobject_cast<const QComboBox*>(widget))
+        return true;
+    return widget->autoFillBackground();
 }
 
 QSet<QWidget*> unreachedWidgets(const QWidget* window) {

@@ -18,16 +18,10 @@ namespace qtui {
 bool hidesWhatLiesBehind(const QWidget* widget);
 
 // The widgets on show in the window (not hidden, nor inside a hidden picture
-// box) that lie wholly behind one opaque widget in front of them or wholly
-// outside the room their window and picture boxes give them.
-QSet<QWidget*> unseenWidgets(const QWidget* window);
-
-// Whether the keyboard reaches the widget: it is on show (as far as its window
-// goes), enabled and in the tab order.
-bool takesTabFocus(const QWidget* widget);
-
-// The unseen widgets that the keyboard does not reach either, nor anything they
-// hold: nobody can see them or reach them.
+// box) that nobody can see or reach: each lies wholly behind one opaque widget
+// in front of it, or wholly outside the room its window and picture boxes give
+// it, and neither it nor anything it holds is on show, enabled and in the tab
+// order.
 QSet<QWidget*> unreachedWidgets(const QWidget* window);
 
 }  // namespace qtui

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <algorithm>
 #include <QComboBox>
 #include <QLineEdit>
+#include <algorithm>
 #include <fstream>
 #include <set>
 
@@ -127,12 +127,6 @@ TEST(AccessibleNames, CaptionsBehindAControlAreOfferedOnlyWhileSeen) {
     EXPECT_FALSE(qtharness::listedBy(panel, caption));
 }
 
-// The widget a control's widget stands for: a list's line of text stands for its list.
-QWidget* controlWidget(QWidget* widget) {
-    while (widget && widget->property(qtui::kControlIdProperty).toString().isEmpty()) widget = widget->parentWidget();
-    return widget;
-}
-
 // Whether a screen reader that walks down from the window finds the widget:
 // it and every panel that holds it are among their holders' children.
 bool foundFromTheWindow(QWidget* widget, QWidget* window) {
@@ -167,20 +161,20 @@ TEST(AccessibleNames, EveryControlTabReachesOnTheMainStateScreenIsInTheTree) {
         out << "  " << id << " \"" << child->text(QAccessible::Name).toStdString() << "\"\n";
     }
 
-    QWidget* first = controlWidget(window->focusWidget());
+    QWidget* first = qtharness::controlWidgetOf(window->focusWidget());
     ASSERT_NE(first, nullptr);
     std::vector<std::string> met;
     out << "The focus, as the screen opens and on each Tab:\n";
     bool roundAgain = false;
     for (int press = 0; press < 400 && !roundAgain; ++press) {
-        QWidget* focused = controlWidget(window->focusWidget());
+        QWidget* focused = qtharness::controlWidgetOf(window->focusWidget());
         ASSERT_NE(focused, nullptr) << "after " << press << " Tabs";
         const std::string id = focused->property(qtui::kControlIdProperty).toString().toStdString();
         EXPECT_TRUE(foundFromTheWindow(focused, window)) << id << " holds the focus after " << press << " Tabs";
         met.push_back(spoken(focused));
         out << "  " << id << " \"" << met.back() << "\"\n";
         app.pressTab();
-        roundAgain = controlWidget(window->focusWidget()) == first;
+        roundAgain = qtharness::controlWidgetOf(window->focusWidget()) == first;
     }
     EXPECT_TRUE(roundAgain) << "Tab never came back to where the focus started";
     // The state screen's buttons first, then the card's boxes and lists.

@@ -4,8 +4,6 @@
 // more lie beyond its right edge.
 #include <gtest/gtest.h>
 
-#include <QAccessible>
-
 #include "offered_on_screen.h"
 #include "qt_harness.h"
 

@@ -130,7 +130,7 @@ private:
         bool enabled = true;
         const forms::Control* parent = c.parent.empty() ? nullptr : screen_.control(c.parent);
         if (parent && parent != &c && depth < 64) {
-            const Placed& held = place(static_cast<std::size_t>(parent - screen_.controls().data()), depth + 1);
+            const Placed& held = place(indexOf(*parent), depth + 1);
             path = held.path;
             origin = held.origin;
             room = held.seen;
@@ -185,11 +185,9 @@ std::vector<std::string> offeredUnlikeSeen(QtHarness& app) {
     std::set<std::string> offered;
     judgeTree(root, 0, *screen, judge, offered, faults);
     // The widget with the keyboard focus, wherever a handler or the keyboard put it.
-    for (QWidget* focused = window->focusWidget(); focused && focused != window; focused = focused->parentWidget()) {
+    if (QWidget* focused = controlWidgetOf(window->focusWidget()); focused && focused != window) {
         const std::string id = focused->property(qtui::kControlIdProperty).toString().toStdString();
-        if (id.empty()) continue;
         if (focused->isVisible() && !offered.count(id)) faults.push_back(id + " holds the keyboard focus, yet is not offered");
-        break;
     }
     for (const forms::Control& c : screen->controls()) {
         if (!judge.offerable(c) || offered.count(c.id())) continue;
@@ -202,6 +200,11 @@ std::vector<std::string> offeredUnlikeSeen(QtHarness& app) {
         }
     }
     return faults;
+}
+
+QWidget* controlWidgetOf(QWidget* widget) {
+    while (widget && widget->property(qtui::kControlIdProperty).toString().isEmpty()) widget = widget->parentWidget();
+    return widget;
 }
 
 bool listedBy(QWidget* panel, QWidget* widget) {

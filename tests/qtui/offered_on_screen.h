@@ -26,6 +26,10 @@ namespace qtharness {
 // when there is none.
 std::vector<std::string> offeredUnlikeSeen(QtHarness& app);
 
+// The widget of the control a widget belongs to (a list's line of text belongs
+// to its list); nullptr when it belongs to none.
+QWidget* controlWidgetOf(QWidget* widget);
+
 // Whether the panel (or window) lists the widget among its accessible
 // children; it must know the place of exactly the children it lists.
 bool listedBy(QWidget* panel, QWidget* widget);
