@@ -101,21 +101,24 @@ void addPhysicalResultCaptions(forms::Screen& screen, const std::string& panel, 
     bool magentaHeading = true;  // the property columns alternate their two colours
     for (const ColourColumn& c : colour) {
         const Column& at = main ? c.main : c.maharashtra;
-        forms::Control& heading = put(screen, Kind::Label, "Label2", c.heading, panel, {at.left, headingTop, at.width, 255});
-        forms::Control& value = put(screen, Kind::Label, "Label2", c.value, panel, {at.left, headingTop + 240, at.width, 255});
         const bool rowHeadings = c.heading == 24;
-        for (forms::Control* cell : {&heading, &value}) {
-            cell->style.border = true;
-            cell->style.back = white;
-            cell->style.align = rowHeadings ? forms::Align::Left : forms::Align::Center;
+        forms::Rgb headingFore = darkRed, valueFore = darkRed;
+        if (!rowHeadings) {
+            headingFore = magentaHeading ? magenta : green;
+            valueFore = magentaHeading ? green : magenta;
+            magentaHeading = !magentaHeading;
         }
-        if (rowHeadings) {
-            heading.style.fore = value.style.fore = darkRed;
-            continue;
-        }
-        heading.style.fore = magentaHeading ? magenta : green;
-        value.style.fore = magentaHeading ? green : magenta;
-        magentaHeading = !magentaHeading;
+        // Each cell is styled before the next is put: putting a control may
+        // move the controls put before it.
+        auto putCell = [&](int index, int top, forms::Rgb fore) {
+            forms::Control& cell = put(screen, Kind::Label, "Label2", index, panel, {at.left, top, at.width, 255});
+            cell.style.border = true;
+            cell.style.back = white;
+            cell.style.align = rowHeadings ? forms::Align::Left : forms::Align::Center;
+            cell.style.fore = fore;
+        };
+        putCell(c.heading, headingTop, headingFore);
+        putCell(c.value, headingTop + 240, valueFore);
     }
     // Depth, texture and bulk density; on the main state screen at the left
     // edge of the class pictures that cover them.

@@ -21,7 +21,9 @@ struct Painted {
 };
 
 // Only picture boxes hold controls; a list's or box's own parts are not controls.
-void collect(const QWidget* holder, QPoint origin, const QRect& room, std::vector<Painted>& order) {
+// The room is taken by value: it is often a picture box's own entry in the
+// order, which moves as the order grows.
+void collect(const QWidget* holder, QPoint origin, QRect room, std::vector<Painted>& order) {
     for (QObject* object : holder->children()) {
         if (!object->isWidgetType()) continue;
         auto* widget = static_cast<QWidget*>(object);

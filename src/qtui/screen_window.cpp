@@ -206,19 +206,23 @@ void ScreenWindow::announceOffering() {
     announcing_ = false;
     if (retired_ || !QAccessible::isActive()) return;
     refreshOffering();
+    // The sets are walked as copies: a listener answering an event may ask the
+    // window again what it offers, which may work the member set out anew.
+    const QSet<QWidget*> unreached = unreached_;
     if (announced_) {
-        for (QWidget* w : unreached_) {
-            if (announced_->contains(w)) continue;
+        const QSet<QWidget*> before = *announced_;
+        for (QWidget* w : unreached) {
+            if (before.contains(w)) continue;
             QAccessibleEvent hidden(w, QAccessible::ObjectHide);
             QAccessible::updateAccessibility(&hidden);
         }
-        for (QWidget* w : *announced_) {
-            if (unreached_.contains(w) || !w->isVisible()) continue;
+        for (QWidget* w : before) {
+            if (unreached.contains(w) || !w->isVisible()) continue;
             QAccessibleEvent shown(w, QAccessible::ObjectShow);
             QAccessible::updateAccessibility(&shown);
         }
     }
-    announced_ = unreached_;
+    announced_ = unreached;
 }
 
 void ScreenWindow::resizeEvent(QResizeEvent* event) {

@@ -109,4 +109,39 @@ TEST_F(OfferedControls, WhatComesOutFromBehindIsOffered) {
     EXPECT_TRUE(qtharness::offeredUnlikeSeen(app).empty());
 }
 
+// A screen of many captions, every one in plain view: a column of them on the
+// left and a panel on the right that holds as many more. The covering lists the
+// window's widgets one after another, the panel's own after the panel, so the
+// list grows while the panel's captions are placed inside it.
+constexpr int kCaptionsEach = 40;
+
+std::unique_ptr<forms::Screen> manyCaptionsScreen(forms::Program& program) {
+    auto s = std::make_unique<forms::Screen>(program, "Test2", forms::Window{"MANY", 9000, 9000});
+    std::vector<forms::Design> design = {{Kind::Picture, "Picture1", forms::noIndex, "", 4500, 0, 4500, 9000}};
+    for (int i = 0; i < kCaptionsEach; ++i)
+        design.push_back({Kind::Label, "Label2", i, "Picture1", (i % 2) * 2000, (i / 2) * 420, 1800, 300, "Inner words"});
+    for (int i = 0; i < kCaptionsEach; ++i)
+        design.push_back({Kind::Label, "Label1", i, "", (i % 2) * 2000, (i / 2) * 420, 1800, 300, "Outer words"});
+    s->add(design);
+    s->control("Picture1")->style.back = forms::Rgb{255, 255, 255};
+    return s;
+}
+
+void registerManyCaptionsScreen(forms::Program& program) { program.registerScreen("Test2", manyCaptionsScreen); }
+
+TEST(OfferedCaptions, EveryCaptionInPlainViewIsOfferedHoweverManyThePanelHolds) {
+    QtHarness app{registerManyCaptionsScreen};
+    app.start("Test2");
+    for (const char* name : {"Label1", "Label2"}) {
+        for (int i = 0; i < kCaptionsEach; ++i) {
+            const std::string id = std::string(name) + "(" + std::to_string(i) + ")";
+            QWidget* widget = app.widget(id);
+            ASSERT_NE(widget, nullptr) << id;
+            EXPECT_TRUE(listedBy(widget->parentWidget(), widget)) << id << " is in plain view";
+        }
+    }
+    EXPECT_TRUE(listedBy(app.window(), app.widget("Picture1")));
+    EXPECT_TRUE(qtharness::offeredUnlikeSeen(app).empty());
+}
+
 }  // namespace
